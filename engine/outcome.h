@@ -1,0 +1,43 @@
+// A calculation either produces its whole result or refuses with a reason.
+// Refusals are ordinary values: nothing in the engine throws.
+#pragma once
+
+#include <utility>
+#include <variant>
+
+namespace seismic {
+
+enum class Refusal {
+    // Reading a typed number.
+    EmptyText,
+    NotANumber,
+    NumberOutOfRange,
+    // The calculations.
+    NonPositiveHeight,      // the empirical period formula needs H > 0
+    NonPositivePeriod,      // the design spectrum needs T > 0
+    NoSoilAtZeroPeriod,     // spectral coefficient: T = 0 with T0 = 0 divides 0 by 0
+    ResultOutOfRange,       // a result left the single-precision range or is not a number
+    ZeroWeightedSum,        // storey distribution: no weight above the base level
+    ZeroOverturningMoment,  // storey distribution: the overturning moment is 0
+    NegativeElevation,      // storey distribution: a negative elevation with a fractional exponent
+};
+
+template <class T>
+class Outcome {
+public:
+    Outcome(T value) : state_(std::move(value)) {}
+    Outcome(Refusal reason) : state_(reason) {}
+
+    bool ok() const { return std::holds_alternative<T>(state_); }
+    explicit operator bool() const { return ok(); }
+
+    const T& value() const { return std::get<T>(state_); }
+    const T& operator*() const { return value(); }
+    const T* operator->() const { return &value(); }
+    Refusal refusal() const { return std::get<Refusal>(state_); }
+
+private:
+    std::variant<T, Refusal> state_;
+};
+
+}  // namespace seismic

@@ -1,0 +1,83 @@
+#include "storey_distribution.h"
+
+#include <cmath>
+
+#include "precision.h"
+
+namespace seismic {
+
+namespace {
+
+// K = 0.5 T' + 0.75 with T' held between 0.5 s and 2.5 s, so 1 <= K <= 2; kept in double.
+double DistributionExponent(float T) {
+    float limited = T;
+    if (limited < 0.5f) limited = 0.5f;
+    if (limited > 2.5f) limited = 2.5f;
+    return limited * 0.5 + 0.75;
+}
+
+// The storeys counted in the overturning moment end below the first storey above
+// storey 1 whose height is exactly 0; storey 1 always counts.
+int CountedStoreys(const std::array<StoreyRecord, kStoreyRows>& storeys) {
+    for (int i = 1; i < kStoreyRows; ++i) {
+        if (storeys[static_cast<std::size_t>(i)].height == 0.0f) return i;
+    }
+    return kStoreyRows;
+}
+
+}  // namespace
+
+Outcome<DistributionResult> ComputeStoreyDistribution(const DistributionInputs& in) {
+    DistributionResult r{};
+    r.K = DistributionExponent(in.T);
+    if (!IsFinite(r.K)) return Refusal::ResultOutOfRange;
+    const bool wholeExponent = r.K == std::floor(r.K);
+
+    // Elevations above the base, each rounded to single as it is accumulated.
+    std::array<float, kStoreyRows> E{};
+    E[0] = in.storeys[0].height;
+    for (std::size_t i = 1; i < E.size(); ++i) {
+        E[i] = Single(static_cast<double>(E[i - 1]) + in.storeys[i].height);
+    }
+    for (float e : E) {
+        if (!IsFinite(e)) return Refusal::ResultOutOfRange;
+        if (e < 0.0f && !wholeExponent) return Refusal::NegativeElevation;
+    }
+
+    std::array<double, kStoreyRows> weighted{};  // P_i * W_i with P_i = E_i^K
+    double weightSum = 0.0;
+    double S = 0.0;
+    for (std::size_t i = 0; i < E.size(); ++i) {
+        weighted[i] = std::pow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
+        weightSum += in.storeys[i].weight;
+        S += weighted[i];
+    }
+    r.W = Single(weightSum);
+    r.V = Single(static_cast<double>(in.C) * r.W);
+    if (!AllFinite(r.W, r.V, S)) return Refusal::ResultOutOfRange;
+    if (S == 0.0) return Refusal::ZeroWeightedSum;
+
+    for (std::size_t i = 0; i < E.size(); ++i) {
+        r.F[i] = (weighted[i] / S) * r.V;
+        if (!IsFinite(r.F[i])) return Refusal::ResultOutOfRange;
+    }
+
+    r.n = CountedStoreys(in.storeys);
+    r.Mo = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(r.n); ++i) r.Mo += r.F[i] * E[i];
+    if (!IsFinite(r.Mo)) return Refusal::ResultOutOfRange;
+    if (r.Mo == 0.0) return Refusal::ZeroOverturningMoment;
+
+    // The whole weight acting at half the base dimension, times 1.4; the product
+    // Wt * L is rounded to single first, so 5250 gives 3674.9999999999995.
+    r.Wt = Single(static_cast<double>(r.W) + in.Wf);
+    const float WtL = Single(static_cast<double>(r.Wt) * in.L);
+    if (!AllFinite(r.Wt, WtL)) return Refusal::ResultOutOfRange;
+    r.Mr = (WtL * 0.5) * 1.4;
+    r.ratio = r.Mr / r.Mo;
+    if (!IsFinite(r.ratio)) return Refusal::ResultOutOfRange;
+    r.stable = r.ratio >= kRequiredOverturningRatio;
+    return r;
+}
+
+}  // namespace seismic
