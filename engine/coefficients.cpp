@@ -74,14 +74,15 @@ Outcome<CoefficientResult> ComputeEmpiricalCoefficients(const EmpiricalInputs& i
     if (PeriodSystem.lookup(in.periodSystem).hasFormula && !(in.H > 0.0f)) {
         return Refusal::NonPositiveHeight;
     }
-    return CoefficientsForPeriod(EmpiricalPeriod(in), in.W,
-                                 {in.zone, in.soil, in.importance, in.lateralSystem, in.hazardLevel});
+    return CoefficientsForPeriod(
+        EmpiricalPeriod(in), in.W,
+        {in.zone, in.soil, in.importance, in.lateralSystem, in.hazardLevel});
 }
 
 Outcome<CoefficientResult> ComputeAnalyticalCoefficients(const AnalyticalInputs& in) {
     if (!(in.T > 0.0f)) return Refusal::NonPositivePeriod;
-    return CoefficientsForPeriod(in.T, in.W,
-                                 {in.zone, in.soil, in.importance, in.lateralSystem, in.hazardLevel});
+    return CoefficientsForPeriod(
+        in.T, in.W, {in.zone, in.soil, in.importance, in.lateralSystem, in.hazardLevel});
 }
 
 }  // namespace seismic

@@ -18,7 +18,9 @@ double RisingB1(double t, const SpectrumParameters& p) {
     return p.S0 + ((p.S - p.S0) + 1.0) * (t / p.T0);
 }
 
-double FallingB1(double t, const SpectrumParameters& p) { return (p.S + 1.0) * (p.Ts / t); }
+double FallingB1(double t, const SpectrumParameters& p) {
+    return (p.S + 1.0) * (p.Ts / t);
+}
 
 Outcome<DesignSpectrum> Combine(double B1, double N) {
     const float B = Single(N * B1);
@@ -56,7 +58,8 @@ Outcome<DesignSpectrum> ComputeDesignSpectrum(float T, const SpectrumParameters&
 
 Outcome<DesignSpectrum> ComputeSpectralCoefficient(float T, int soilRow) {
     constexpr SpectrumParameters kNoSoil{0.0, 0.0, 0.0, 0.0};
-    const SpectrumParameters& soil = SoilType.contains(soilRow) ? SoilType.lookup(soilRow) : kNoSoil;
+    const SpectrumParameters& soil =
+        SoilType.contains(soilRow) ? SoilType.lookup(soilRow) : kNoSoil;
     const HazardLevelValues& level = HazardLevel.lookup(0);
     const double t = T;
 

@@ -19,8 +19,8 @@ constexpr int kMaxDecimals = 17;
 template <class F>
 F RoundToDecimals(F value, int decimals) {
     char buffer[400];  // enough for the largest double with 17 decimals
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     F rounded = value;
     std::from_chars(buffer, written.ptr, rounded);
     return rounded;
@@ -99,7 +99,9 @@ bool ToAscii(std::string_view text, std::string& ascii) {
     return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // [sign] (digits [. digits] | . digits) [(e|E) [sign] digits], nothing else.
 bool IsNumberSyntax(std::string_view s) {
@@ -136,9 +138,15 @@ std::string_view TrimSpaces(std::string_view s) {
 
 }  // namespace
 
-std::string RoundedText(float value, int decimals) { return Rounded(value, decimals); }
-std::string RoundedText(double value, int decimals) { return Rounded(value, decimals); }
-std::string ShortestText(float value) { return Shortest(value); }
+std::string RoundedText(float value, int decimals) {
+    return Rounded(value, decimals);
+}
+std::string RoundedText(double value, int decimals) {
+    return Rounded(value, decimals);
+}
+std::string ShortestText(float value) {
+    return Shortest(value);
+}
 
 Outcome<float> ReadSingle(std::string_view text) {
     std::string ascii;

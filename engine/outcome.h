@@ -24,7 +24,7 @@ enum class Refusal {
 
 template <class T>
 class Outcome {
-public:
+  public:
     Outcome(T value) : state_(std::move(value)) {}
     Outcome(Refusal reason) : state_(reason) {}
 
@@ -36,7 +36,7 @@ public:
     const T* operator->() const { return &value(); }
     Refusal refusal() const { return std::get<Refusal>(state_); }
 
-private:
+  private:
     std::variant<T, Refusal> state_;
 };
 

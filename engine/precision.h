@@ -6,10 +6,16 @@
 
 namespace seismic {
 
-inline float Single(double value) { return static_cast<float>(value); }
+inline float Single(double value) {
+    return static_cast<float>(value);
+}
 
-inline bool IsFinite(float value) { return std::isfinite(value); }
-inline bool IsFinite(double value) { return std::isfinite(value); }
+inline bool IsFinite(float value) {
+    return std::isfinite(value);
+}
+inline bool IsFinite(double value) {
+    return std::isfinite(value);
+}
 
 template <class... Values>
 bool AllFinite(Values... values) {

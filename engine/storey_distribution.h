@@ -25,16 +25,16 @@ struct DistributionInputs {
 };
 
 struct DistributionResult {
-    double K;                          // exponent of the vertical distribution
-    float W;                           // sum of the storey weights, ton
-    float Wt;                          // W plus the foundation, ton
-    float V;                           // base shear, ton
-    std::array<double, kStoreyRows> F; // lateral force of each row, ton
-    int n;                             // storeys counted in the overturning moment
-    double Mo;                         // overturning moment, t.m
-    double Mr;                         // resisting moment, t.m
-    double ratio;                      // Mr / Mo
-    bool stable;                       // ratio >= 1.75
+    double K;                           // exponent of the vertical distribution
+    float W;                            // sum of the storey weights, ton
+    float Wt;                           // W plus the foundation, ton
+    float V;                            // base shear, ton
+    std::array<double, kStoreyRows> F;  // lateral force of each row, ton
+    int n;                              // storeys counted in the overturning moment
+    double Mo;                          // overturning moment, t.m
+    double Mr;                          // resisting moment, t.m
+    double ratio;                       // Mr / Mo
+    bool stable;                        // ratio >= 1.75
 };
 
 // The safety factor against overturning that the resisting moment must reach.

@@ -153,14 +153,16 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmpiricalRefusals,
     testing::Values(
-        EmpiricalRefusal{"ZeroHeight", {.H = 0.0f, .W = 1.0f, .periodSystem = 0},
+        EmpiricalRefusal{
+            "ZeroHeight", {.H = 0.0f, .W = 1.0f, .periodSystem = 0}, Refusal::NonPositiveHeight},
+        EmpiricalRefusal{"NegativeHeight",
+                         {.H = -3.0f, .W = 1.0f, .periodSystem = 4},
                          Refusal::NonPositiveHeight},
-        EmpiricalRefusal{"NegativeHeight", {.H = -3.0f, .W = 1.0f, .periodSystem = 4},
+        EmpiricalRefusal{"HeightNotANumber",
+                         {.H = kNaN, .W = 1.0f, .periodSystem = 1},
                          Refusal::NonPositiveHeight},
-        EmpiricalRefusal{"HeightNotANumber", {.H = kNaN, .W = 1.0f, .periodSystem = 1},
-                         Refusal::NonPositiveHeight},
-        EmpiricalRefusal{"InfiniteHeight", {.H = kInf, .W = 1.0f, .periodSystem = 1},
-                         Refusal::ResultOutOfRange},
+        EmpiricalRefusal{
+            "InfiniteHeight", {.H = kInf, .W = 1.0f, .periodSystem = 1}, Refusal::ResultOutOfRange},
         EmpiricalRefusal{"InfiniteWeight", {.H = 20.0f, .W = kInf}, Refusal::ResultOutOfRange},
         EmpiricalRefusal{"WeightNotANumber", {.H = 20.0f, .W = kNaN}, Refusal::ResultOutOfRange}),
     [](const testing::TestParamInfo<EmpiricalRefusal>& info) { return info.param.name; });
@@ -196,32 +198,43 @@ TEST_P(AnalyticalCases, GiveTheCodeValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnalyticalCases,
     testing::Values(
-        AnalyticalCase{"PeriodEqualsTs",
-                       {0.5f, 2500.0f, 0, 1, 1, 7, 0},
-                       2.5f, 0.175f, 437.5f, 1.0f},
+        AnalyticalCase{
+            "PeriodEqualsTs", {0.5f, 2500.0f, 0, 1, 1, 7, 0}, 2.5f, 0.175f, 437.5f, 1.0f},
         AnalyticalCase{"TypeIvAtTs", {1.0f, 1000.0f, 1, 3, 2, 8, 1}, 3.25f, 0.195f, 195.0f, 1.25f},
         AnalyticalCase{"LowerBoundGoverns",
                        {4.5f, 3000.0f, 3, 0, 3, 15, 1},
-                       0.31111112f, 0.0192f, 57.6f, 2.0f},
+                       0.31111112f,
+                       0.0192f,
+                       57.6f,
+                       2.0f},
         AnalyticalCase{"Plateau", {0.3f, 1500.0f, 0, 0, 2, 15, 0}, 2.5f, 0.1166667f, 175.0f, 1.0f},
-        AnalyticalCase{"TieForTheShear", {0.05f, 100.0f, 2, 2, 2, 10, 0}, 1.65f, 0.1375f, 13.75f,
-                       1.0f}),
+        AnalyticalCase{
+            "TieForTheShear", {0.05f, 100.0f, 2, 2, 2, 10, 0}, 1.65f, 0.1375f, 13.75f, 1.0f}),
     [](const testing::TestParamInfo<AnalyticalCase>& info) { return info.param.name; });
 
 TEST(AnalyticalCoefficients, KeepsTheExponentBetweenOneAndTwo) {
-    const std::pair<float, float> cases[] = {{0.3f, 1.0f}, {0.5f, 1.0f}, {2.5f, 2.0f}, {3.0f, 2.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.3f, 1.0f}, {0.5f, 1.0f}, {2.5f, 2.0f}, {3.0f, 2.0f}};
     for (auto [T, K] : cases) {
         EXPECT_EQ(ComputeAnalyticalCoefficients({.T = T, .W = 1.0f})->K, K) << T;
     }
 }
 
 TEST(AnalyticalCoefficients, AgreesWithTheEmpiricalCalculationForTheSamePeriod) {
-    const auto empirical = ComputeEmpiricalCoefficients(
-        {.H = 20.0f, .W = 2500.0f, .zone = 1, .soil = 2, .importance = 1, .lateralSystem = 22,
-         .hazardLevel = 1});
-    const auto analytical = ComputeAnalyticalCoefficients(
-        {.T = 0.7f, .W = 2500.0f, .zone = 1, .soil = 2, .importance = 1, .lateralSystem = 22,
-         .hazardLevel = 1});
+    const auto empirical = ComputeEmpiricalCoefficients({.H = 20.0f,
+                                                         .W = 2500.0f,
+                                                         .zone = 1,
+                                                         .soil = 2,
+                                                         .importance = 1,
+                                                         .lateralSystem = 22,
+                                                         .hazardLevel = 1});
+    const auto analytical = ComputeAnalyticalCoefficients({.T = 0.7f,
+                                                           .W = 2500.0f,
+                                                           .zone = 1,
+                                                           .soil = 2,
+                                                           .importance = 1,
+                                                           .lateralSystem = 22,
+                                                           .hazardLevel = 1});
     EXPECT_EQ(empirical->B, analytical->B);
     EXPECT_EQ(empirical->C, analytical->C);
     EXPECT_EQ(empirical->V, analytical->V);

@@ -24,18 +24,16 @@ TEST_P(SingleTexts, AreRoundedAndShortest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SingleTexts,
-    testing::Values(SingleText{0.8125f, 3, "0.812"},     // exact tie to even
-                    SingleText{13.75f, 1, "13.8"},       // exact tie to even
-                    SingleText{0.0625f, 3, "0.062"},     // exact tie to even
-                    SingleText{2.5f, 0, "2"},            // exact tie to even
-                    SingleText{0.7f, 4, "0.7"},          // 0.699999988 is no tie
-                    SingleText{270.83334f, 1, "270.8"},
-                    SingleText{0.1083333f, 4, "0.1083"},
+    testing::Values(SingleText{0.8125f, 3, "0.812"},  // exact tie to even
+                    SingleText{13.75f, 1, "13.8"},    // exact tie to even
+                    SingleText{0.0625f, 3, "0.062"},  // exact tie to even
+                    SingleText{2.5f, 0, "2"},         // exact tie to even
+                    SingleText{0.7f, 4, "0.7"},       // 0.699999988 is no tie
+                    SingleText{270.83334f, 1, "270.8"}, SingleText{0.1083333f, 4, "0.1083"},
                     SingleText{1.8571429f, 3, "1.857"},
-                    SingleText{2.5f, 3, "2.5"},          // no trailing zeros
-                    SingleText{840.0f, 1, "840"},        // no point
-                    SingleText{-1.25f, 5, "-1.25"},
-                    SingleText{-0.00001f, 2, "0"},       // never "-0"
+                    SingleText{2.5f, 3, "2.5"},    // no trailing zeros
+                    SingleText{840.0f, 1, "840"},  // no point
+                    SingleText{-1.25f, 5, "-1.25"}, SingleText{-0.00001f, 2, "0"},  // never "-0"
                     SingleText{0.0f, 4, "0"},
                     SingleText{1234567.8f, 1, "1234567.8"},  // more digits than 7 read back
                     SingleText{3.4e38f, 1, "3.4E+38"}));
@@ -52,19 +50,18 @@ TEST_P(DoubleTexts, AreRoundedAndShortest) {
     EXPECT_EQ(RoundedText(GetParam().value, GetParam().decimals), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DoubleTexts,
-    testing::Values(DoubleText{0.125, 2, "0.12"},  // exact tie to even
-                    DoubleText{0.375, 2, "0.38"},  // exact tie to even
-                    DoubleText{7699.999999999999, 2, "7700"},
-                    DoubleText{1.7499999999999998, 2, "1.75"},
-                    DoubleText{0.041999999284744259, 4, "0.042"},
-                    DoubleText{1.0175, 5, "1.0175"},
-                    DoubleText{1.2333333333333334, 5, "1.23333"},
-                    DoubleText{20.0 / 11.0, 2, "1.82"},
-                    DoubleText{123456789012.345, 2, "123456789012.35"},
-                    DoubleText{1e20, 2, "1E+20"},
-                    DoubleText{-2.5e-7, 9, "-2.5E-07"}));
+INSTANTIATE_TEST_SUITE_P(Rules, DoubleTexts,
+                         testing::Values(DoubleText{0.125, 2, "0.12"},  // exact tie to even
+                                         DoubleText{0.375, 2, "0.38"},  // exact tie to even
+                                         DoubleText{7699.999999999999, 2, "7700"},
+                                         DoubleText{1.7499999999999998, 2, "1.75"},
+                                         DoubleText{0.041999999284744259, 4, "0.042"},
+                                         DoubleText{1.0175, 5, "1.0175"},
+                                         DoubleText{1.2333333333333334, 5, "1.23333"},
+                                         DoubleText{20.0 / 11.0, 2, "1.82"},
+                                         DoubleText{123456789012.345, 2, "123456789012.35"},
+                                         DoubleText{1e20, 2, "1E+20"},
+                                         DoubleText{-2.5e-7, 9, "-2.5E-07"}));
 
 TEST(NumberText, TableValuesUnrounded) {
     EXPECT_EQ(ShortestText(7.5f), "7.5");
@@ -92,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"+3", 3.0f}, ReadCase{"-0.5", -0.5f}, ReadCase{".5", 0.5f},
                     ReadCase{"5.", 5.0f}, ReadCase{"1e3", 1000.0f}, ReadCase{"2.5E-1", 0.25f},
                     ReadCase{"1e+2", 100.0f}, ReadCase{"\t7\t", 7.0f},
-                    ReadCase{"۲۵۰۰", 2500.0f},           // Persian digits
-                    ReadCase{"٠٫٣٥", 0.35f},             // Arabic-Indic digits and separator
+                    ReadCase{"۲۵۰۰", 2500.0f},  // Persian digits
+                    ReadCase{"٠٫٣٥", 0.35f},    // Arabic-Indic digits and separator
                     ReadCase{"۱۳٫۷۵", 13.75f},
                     ReadCase{"3.4028234e38", std::numeric_limits<float>::max()}));
 
@@ -112,26 +109,19 @@ TEST_P(UnreadableTexts, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, UnreadableTexts,
-    testing::Values(UnreadableCase{"", Refusal::EmptyText},
-                    UnreadableCase{"   ", Refusal::EmptyText},
-                    UnreadableCase{"abc", Refusal::NotANumber},
-                    UnreadableCase{"1,5", Refusal::NotANumber},
-                    UnreadableCase{"1.2.3", Refusal::NotANumber},
-                    UnreadableCase{"12m", Refusal::NotANumber},
-                    UnreadableCase{"1 2", Refusal::NotANumber},
-                    UnreadableCase{".", Refusal::NotANumber},
-                    UnreadableCase{"-", Refusal::NotANumber},
-                    UnreadableCase{"1e", Refusal::NotANumber},
-                    UnreadableCase{"e5", Refusal::NotANumber},
-                    UnreadableCase{"--1", Refusal::NotANumber},
-                    UnreadableCase{"0x10", Refusal::NotANumber},
-                    UnreadableCase{"nan", Refusal::NotANumber},
-                    UnreadableCase{"inf", Refusal::NotANumber},
-                    UnreadableCase{"1/4", Refusal::NotANumber},
-                    UnreadableCase{"\xDB", Refusal::NotANumber},   // cut UTF-8 sequence
-                    UnreadableCase{"۲ب", Refusal::NotANumber},
-                    UnreadableCase{"1e39", Refusal::NumberOutOfRange},
-                    UnreadableCase{"-4e38", Refusal::NumberOutOfRange}));
+    testing::Values(
+        UnreadableCase{"", Refusal::EmptyText}, UnreadableCase{"   ", Refusal::EmptyText},
+        UnreadableCase{"abc", Refusal::NotANumber}, UnreadableCase{"1,5", Refusal::NotANumber},
+        UnreadableCase{"1.2.3", Refusal::NotANumber}, UnreadableCase{"12m", Refusal::NotANumber},
+        UnreadableCase{"1 2", Refusal::NotANumber}, UnreadableCase{".", Refusal::NotANumber},
+        UnreadableCase{"-", Refusal::NotANumber}, UnreadableCase{"1e", Refusal::NotANumber},
+        UnreadableCase{"e5", Refusal::NotANumber}, UnreadableCase{"--1", Refusal::NotANumber},
+        UnreadableCase{"0x10", Refusal::NotANumber}, UnreadableCase{"nan", Refusal::NotANumber},
+        UnreadableCase{"inf", Refusal::NotANumber}, UnreadableCase{"1/4", Refusal::NotANumber},
+        UnreadableCase{"\xDB", Refusal::NotANumber},  // cut UTF-8 sequence
+        UnreadableCase{"۲ب", Refusal::NotANumber},
+        UnreadableCase{"1e39", Refusal::NumberOutOfRange},
+        UnreadableCase{"-4e38", Refusal::NumberOutOfRange}));
 
 TEST(NumberText, ReadingAndWritingIgnoreTheProcessLocale) {
     // The windowing toolkit adopts the user's locale; a comma locale must not leak in.

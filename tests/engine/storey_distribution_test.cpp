@@ -33,8 +33,8 @@ TEST(StoreyDistribution, WindowDefaults) {
 }
 
 TEST(StoreyDistribution, ExponentFollowsThePeriodBetweenOneAndTwo) {
-    const std::pair<float, double> cases[] = {
-        {0.1f, 1.0}, {0.2f, 1.0}, {0.5f, 1.0}, {1.0f, 1.25}, {2.5f, 2.0}, {3.0f, 2.0}};
+    const std::pair<float, double> cases[] = {{0.1f, 1.0},  {0.2f, 1.0}, {0.5f, 1.0},
+                                              {1.0f, 1.25}, {2.5f, 2.0}, {3.0f, 2.0}};
     for (auto [T, K] : cases) {
         DistributionInputs in = WindowDefaults();
         in.T = T;
@@ -141,10 +141,15 @@ constexpr float kMax = std::numeric_limits<float>::max();
 INSTANTIATE_TEST_SUITE_P(
     Cases, DistributionRefusals,
     testing::Values(
-        DistributionRefusal{"NoWeight", [](DistributionInputs& in) { in.storeys.fill({0, 3}); },
+        DistributionRefusal{"NoWeight",
+                            [](DistributionInputs& in) {
+                                in.storeys.fill({0, 3});
+                            },
                             Refusal::ZeroWeightedSum},
         DistributionRefusal{"AllAtTheBase",
-                            [](DistributionInputs& in) { in.storeys.fill({100, 0}); },
+                            [](DistributionInputs& in) {
+                                in.storeys.fill({100, 0});
+                            },
                             Refusal::ZeroWeightedSum},
         DistributionRefusal{"ZeroCoefficient", [](DistributionInputs& in) { in.C = 0; },
                             Refusal::ZeroOverturningMoment},
@@ -168,11 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                             Refusal::ResultOutOfRange},
         DistributionRefusal{"ShearBeyondSingle", [](DistributionInputs& in) { in.C = kMax; },
                             Refusal::ResultOutOfRange},
-        DistributionRefusal{"FoundationBeyondSingle",
-                            [](DistributionInputs& in) { in.Wf = kMax; },
+        DistributionRefusal{"FoundationBeyondSingle", [](DistributionInputs& in) { in.Wf = kMax; },
                             Refusal::ResultOutOfRange},
-        DistributionRefusal{"BaseMomentBeyondSingle",
-                            [](DistributionInputs& in) { in.L = kMax; },
+        DistributionRefusal{"BaseMomentBeyondSingle", [](DistributionInputs& in) { in.L = kMax; },
                             Refusal::ResultOutOfRange}),
     [](const testing::TestParamInfo<DistributionRefusal>& info) { return info.param.name; });
 
