@@ -1,0 +1,35 @@
+// Helpers shared by the window tests.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace testing_ui {
+
+// Configures the test's application as the program configures its own.
+void ConfigureTestApplication();
+
+// The child of `window` with this objectName; fails the test when there is none.
+template <class Widget>
+Widget* Find(const QWidget* window, const QString& name) {
+    auto* widget = window->findChild<Widget*>(name);
+    if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
+    return widget;
+}
+
+// The texts of every QLineEdit and QLabel of `window`, as "name=text" lines, to show
+// that a refused press changed nothing.
+QStringList AllTexts(const QWidget* window);
+
+// Runs `inside` once the next modal window has opened, then closes that window.
+// Use before the click that opens it.
+void WhenModalOpens(std::function<void(QWidget*)> inside);
+
+}  // namespace testing_ui

@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "fonts.h"
+
+namespace ui {
+
+void ConfigureApplication(QApplication& app) {
+    LoadBundledFonts();
+    app.setFont(FaceFont(QStringLiteral("@Arial Unicode MS"), 9));
+    app.setLayoutDirection(Qt::RightToLeft);
+    app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
+
+    // Persian texts on the toolkit's own buttons and dialogs.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Persian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,11 @@
+// Settings shared by the program and its window tests: bundled fonts, right-to-left
+// layout, the program's icon and the toolkit's own texts in Persian.
+#pragma once
+
+class QApplication;
+
+namespace ui {
+
+void ConfigureApplication(QApplication& app);
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+const QString kPersian = QStringLiteral("Vazirmatn");
+const QString kPersianDigits = QStringLiteral("Vazirmatn FD");
+const QString kLatin = QStringLiteral("Liberation Sans");
+
+}  // namespace
+
+void LoadBundledFonts() {
+    static const bool loaded = [] {
+        for (const char* file :
+             {":/fonts/Vazirmatn-Regular.ttf", ":/fonts/Vazirmatn-Bold.ttf",
+              ":/fonts/Vazirmatn-FD-Regular.ttf", ":/fonts/Vazirmatn-FD-Bold.ttf",
+              ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        return true;
+    }();
+    (void)loaded;
+}
+
+QFont FaceFont(const QString& face, double points, bool bold) {
+    QStringList families{kPersian};
+    QFont::Weight weight = bold ? QFont::Bold : QFont::Normal;
+    const QString name = face.toLower();
+    if (name == "b mehr" || name == "b nazanin" || name == "nazanin") {
+        families = {kPersianDigits};
+    } else if (name == "arial" || name == "ms sans serif") {
+        families = {kLatin, kPersian};
+    } else if (name == "arial mt black") {
+        families = {kLatin, kPersian};
+        weight = QFont::Black;
+    }
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+// The faces the windows and reports ask for by name, mapped onto the bundled fonts,
+// so that nothing depends on the fonts a machine happens to have.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+// Registers the bundled fonts with the toolkit. Safe to call more than once.
+void LoadBundledFonts();
+
+// The font for a requested face name, size in points and weight:
+//  - "B Mehr", "B Nazanin", "nazanin": Vazirmatn with Persian digits, since these
+//    faces draw digits as Persian digits (which is how "1/4" reads as 1.4);
+//  - "@Arial Unicode MS", "Arabic Transparent": Vazirmatn;
+//  - "Arial", "arial", "Arial MT Black", "MS Sans Serif": Liberation Sans, falling
+//    back to Vazirmatn for Persian; "Arial MT Black" in its heaviest weight.
+// Any other name gets Vazirmatn.
+QFont FaceFont(const QString& face, double points, bool bold = false);
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+// What the engineer is told, in Persian, when a press cannot produce results. The
+// message never ends the program and the window's outputs stay as they were.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "outcome.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// The reason a calculation was refused, as a sentence for the engineer.
+QString RefusalText(seismic::Refusal reason);
+
+// Shows `message` in a warning box over `window`, without waiting for it to close.
+void TellRefusal(QWidget* window, const QString& message);
+
+// Reads a typed number from `box` as a single. When the text cannot be read, tells
+// the engineer which box (named by `caption`, its Persian caption) is at fault and
+// returns nothing.
+std::optional<float> ReadBox(QWidget* window, const QLineEdit* box, const QString& caption);
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#include "window.h"
+
+#include "controls.h"
+
+namespace ui {
+
+FixedWindow::FixedWindow(QWidget* opener, const QString& name, const QString& caption,
+                         QSize client, const QColor& background)
+    : QDialog(opener, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFixedSize(client);
+    setModal(true);
+    SetColours(this, Qt::white, background);
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+// Every window of the program: a fixed-size dialog with a caption, the program's icon
+// and a background colour, opened modally over the window that opened it and
+// discarded when it closes, so each opening starts from the window's opening values.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QSize>
+#include <QString>
+
+namespace ui {
+
+class FixedWindow : public QDialog {
+public:
+    // `client` is the size of the client area in pixels (see TwipsSize).
+    FixedWindow(QWidget* opener, const QString& name, const QString& caption, QSize client,
+                const QColor& background);
+};
+
+// Creates a fresh window over `opener`, shows it modally and destroys it on return.
+template <class Window>
+void OpenModal(QWidget* opener) {
+    Window window(opener);
+    window.exec();
+}
+
+}  // namespace ui
