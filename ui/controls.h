@@ -37,8 +37,8 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
 
 // A single-line box for a typed number or a computed result.
 QLineEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour = Qt::black,
-                      const QColor& background = Qt::white, const QString& toolTip = QString());
+                      const QColor& textColour = Qt::black, const QColor& background = Qt::white,
+                      const QString& toolTip = QString());
 
 // A result box: read-only, text as the window writes it.
 QLineEdit* AddReadout(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,

@@ -46,7 +46,8 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
                TwipsRect(1800, 360, 1575, 1620));
 
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
-    AddLabel(this, ArrayName("Label1", 1), QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله"),
+    AddLabel(this, ArrayName("Label1", 1),
+             QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله"),
              TwipsRect(5160, 240, 8535, 2295), FaceFont(QStringLiteral("B Mehr"), 21.75, true),
              Qt::white, kTitleBackground, topCentre, true);
     AddLabel(this, ArrayName("Label1", 4), QStringLiteral("استاندارد 2800 ويرايش 4"),
@@ -65,15 +66,17 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     }
 
     QPushButton* empirical = AddCalculatorButton(
-        this, "Command2", QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه  C,K محاسبه"), 4440);
+        this, "Command2", QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه  C,K محاسبه"),
+        4440);
     QPushButton* analytical = AddCalculatorButton(
         this, "Command7", QStringLiteral("براساس زمان تناوب تحليلي  سازه C,K  محاسبه"), 5160);
     QPushButton* spectral = AddCalculatorButton(
         this, "Command8",
         QStringLiteral("جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير"), 5880);
-    AddInformationButton(this, "Command1",
-                         QStringLiteral("صحبتي کوتاه با مهندسين عزيزي که از نرم افزار استفاده ميکنند"),
-                         TwipsRect(6120, 8160, 4695, 615));
+    AddInformationButton(
+        this, "Command1",
+        QStringLiteral("صحبتي کوتاه با مهندسين عزيزي که از نرم افزار استفاده ميکنند"),
+        TwipsRect(6120, 8160, 4695, 615));
     AddInformationButton(this, "Command10", QStringLiteral("Bamdor"),
                          TwipsRect(10920, 8160, 2175, 615));
 

@@ -7,7 +7,7 @@
 namespace ui {
 
 class Form_MAINS : public QWidget {
-public:
+  public:
     explicit Form_MAINS(QWidget* parent = nullptr);
 };
 

@@ -19,6 +19,8 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-inline QSize TwipsSize(int width, int height) { return QSize(Px(width), Px(height)); }
+inline QSize TwipsSize(int width, int height) {
+    return QSize(Px(width), Px(height));
+}
 
 }  // namespace ui

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-FixedWindow::FixedWindow(QWidget* opener, const QString& name, const QString& caption,
-                         QSize client, const QColor& background)
+FixedWindow::FixedWindow(QWidget* opener, const QString& name, const QString& caption, QSize client,
+                         const QColor& background)
     : QDialog(opener, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);

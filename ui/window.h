@@ -11,7 +11,7 @@
 namespace ui {
 
 class FixedWindow : public QDialog {
-public:
+  public:
     // `client` is the size of the client area in pixels (see TwipsSize).
     FixedWindow(QWidget* opener, const QString& name, const QString& caption, QSize client,
                 const QColor& background);

@@ -11,13 +11,14 @@ using testing_ui::Find;
 class FormMainsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { testing_ui::ConfigureTestApplication(); }
 
     void hasTheCodeTitleAndItsFiveButtons() {
         ui::Form_MAINS window;
-        QCOMPARE(window.windowTitle(),
-                 QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله استاندارد 2800 ويرايش 4"));
+        QCOMPARE(
+            window.windowTitle(),
+            QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله استاندارد 2800 ويرايش 4"));
         QCOMPARE(window.size(), ui::TwipsSize(13320, 9000));
         QCOMPARE(Find<QPushButton>(&window, "Command7")->geometry(),
                  ui::TwipsRect(6120, 5160, 6975, 615));
