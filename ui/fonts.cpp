@@ -10,6 +10,9 @@ namespace {
 const QString kPersian = QStringLiteral("Vazirmatn");
 const QString kPersianDigits = QStringLiteral("Vazirmatn FD");
 const QString kLatin = QStringLiteral("Liberation Sans");
+// Vazirmatn set at the size asked for a narrow Persian display face runs wider than
+// the boxes laid out for that face.
+constexpr double kNarrowFaceScale = 0.9;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ QFont FaceFont(const QString& face, double points, bool bold) {
     const QString name = face.toLower();
     if (name == "b mehr" || name == "b nazanin" || name == "nazanin") {
         families = {kPersianDigits};
+        points *= kNarrowFaceScale;
     } else if (name == "arial" || name == "ms sans serif") {
         families = {kLatin, kPersian};
     } else if (name == "arial mt black") {
