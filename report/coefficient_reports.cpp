@@ -1,0 +1,132 @@
+#include "coefficient_reports.h"
+
+namespace report {
+
+namespace {
+
+const QString kNazanin = QStringLiteral("nazanin");
+const QString kArial = QStringLiteral("arial");
+
+const QString kTitle = QStringLiteral("براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ");
+const QString kWeight = QStringLiteral(" وزن ساختمان ");
+const QString kResults = QStringLiteral(" نتايج محاسبات ");
+const QString kHazardLevel = QStringLiteral(" نوع پهنه با ");
+const QString kSoil = QStringLiteral(" تيپ زمين ");
+const QString kEquals = QStringLiteral(" = ");
+const QString kCredit = QStringLiteral("Seismic 2800");
+
+QString Hyphens(int count) {
+    return QString(count, u'-');
+}
+QString Spaces(int count) {
+    return QString(count, u' ');
+}
+
+// The title and the building weight, which open both reports.
+std::vector<ReportLine> TitleAndWeight(const FieldSource& fields) {
+    return {
+        {2, 2.5, kNazanin, 25, {kTitle}},
+        {2, 4, kNazanin, 16, {kWeight}},
+        {8, 4, kNazanin, 16, {fields.text("Text2"), QStringLiteral(" ton")}},
+    };
+}
+
+// The four factors of the lateral system, each as its name, " = " and its value, and
+// the credit line, which close both reports.
+void AppendFactorsAndCredit(std::vector<ReportLine>& page, const FieldSource& fields) {
+    struct FactorRow {
+        double y;
+        const char* name;
+        const char* value;
+    };
+    for (const FactorRow& row :
+         {FactorRow{21, "Label1(14)", "Label1(19)"}, FactorRow{22, "Label1(15)", "Label1(22)"},
+          FactorRow{23, "Label1(16)", "Label1(21)"}, FactorRow{24, "Label1(17)", "Label1(20)"}}) {
+        page.push_back(
+            {2, row.y, kNazanin, 14, {fields.text(row.name), kEquals, fields.text(row.value)}});
+    }
+    page.push_back({9, 27, kArial, 10, {kCredit}});
+}
+
+}  // namespace
+
+std::vector<ReportLine> EmpiricalReportPage(const FieldSource& fields) {
+    const auto& text = fields.text;
+    const auto& row = fields.selectedRow;
+    std::vector<ReportLine> page = TitleAndWeight(fields);
+    page.insert(page.end(),
+                {
+                    {2, 5, kNazanin, 16, {QStringLiteral(" ارتفاع ساختمان ")}},
+                    {8, 5, kNazanin, 16, {text("Text1"), QStringLiteral(" m")}},
+                    {2, 6, kArial, 14, {Hyphens(105)}},
+                    // The choices of the eight lists.
+                    {2, 6.5, kNazanin, 20, {row("List5")}},
+                    {2,
+                     8,
+                     kNazanin,
+                     14,
+                     {QStringLiteral("  آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟ ")}},
+                    {10, 8, kNazanin, 14, {row("List1")}},
+                    {2, 9, kNazanin, 14, {row("List2")}},
+                    {4, 10, kNazanin, 14, {row("List4")}},
+                    {2, 11, kNazanin, 14, {QStringLiteral(" زمان تناوب تجربي به مقدار 25 درصد")}},
+                    {10, 11, kNazanin, 14, {row("List7")}},
+                    {2, 12, kNazanin, 14, {kSoil}},
+                    {10, 12, kNazanin, 14, {row("List3")}},
+                    {3, 13, kNazanin, 14, {row("List8"), kHazardLevel}},
+                    {2, 15, kNazanin, 14, {row("List6")}},
+                    // The results of the last calculation, two by two.
+                    {2, 16, kNazanin, 14, {Hyphens(32) + kResults + Hyphens(27)}},
+                    {2, 17, kNazanin, 12, {text("Text3"), Spaces(21), text("Text6")}},
+                    {2, 18, kNazanin, 16, {text("Text9"), text("Text8")}},
+                    {1.5, 19, kNazanin, 16, {text("Text5"), Spaces(16), text("Text7")}},
+                    {2, 20, kNazanin, 14, {Hyphens(70)}},
+                });
+    AppendFactorsAndCredit(page, fields);
+    return page;
+}
+
+std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
+    const auto& text = fields.text;
+    const auto& row = fields.selectedRow;
+    std::vector<ReportLine> page = TitleAndWeight(fields);
+    page.insert(
+        page.end(),
+        {
+            {2, 5, kNazanin, 16, {QStringLiteral(" Etabs زمان تناوب تحليلي از خروجي ")}},
+            {9, 5, kNazanin, 16, {text("Text1"), QStringLiteral(" ثانيه")}},
+            {1, 6, kNazanin, 16, {Hyphens(79)}},
+            // The choices of the lists; the lateral system shows only through its factors.
+            {2, 6.7, kNazanin, 20, {row("List6")}},
+            {2,
+             8,
+             kNazanin,
+             16,
+             {row("List1"), QStringLiteral("آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟")}},
+            {2, 9, kNazanin, 14, {row("List2")}},
+            {4, 10, kNazanin, 14, {row("List4")}},
+            {3, 11, kNazanin, 14, {row("List3"), kSoil}},
+            {3, 12, kNazanin, 14, {row("List8"), kHazardLevel}},
+            // The results of the last calculation and the note on when they serve the
+            // design of the elements, which reads right to left as Text7, Text11, Text12.
+            {1, 14, kNazanin, 14, {Hyphens(43) + kResults + Hyphens(42)}},
+            {2, 15, kNazanin, 12, {text("Text3"), Spaces(24), text("Text6")}},
+            {2, 16, kNazanin, 16, {text("Text9"), Spaces(2), text("Text8")}},
+            {2, 17, kNazanin, 16, {text("Text5")}},
+            {2, 18, kNazanin, 14, {text("Text10")}},
+            {1, 19, kNazanin, 14, {text("Text12"), text("Text11"), text("Text7")}},
+            {1, 20, kNazanin, 14, {Hyphens(99)}},
+        });
+    AppendFactorsAndCredit(page, fields);
+    return page;
+}
+
+void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel) {
+    PrintPage(window, EmpiricalReportPage(WindowFields(window)), channel);
+}
+
+void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel) {
+    PrintPage(window, AnalyticalReportPage(WindowFields(window)), channel);
+}
+
+}  // namespace report

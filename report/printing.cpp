@@ -1,0 +1,93 @@
+#include "printing.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace report {
+
+namespace {
+
+const QString kDocumentName = QStringLiteral("Seismic 2800");
+const QString kCaption = QStringLiteral("چاپ گزارش");
+const QString kNoPrinter = QStringLiteral("چاپگري روي اين رايانه تعريف نشده است و گزارش چاپ نشد.");
+const QString kJobRefused = QStringLiteral("چاپگر کار چاپ را نپذيرفت و گزارش چاپ نشد.");
+const QString kOfferPdf = QStringLiteral("آيا مي خواهيد همين صفحه را به صورت فايل PDF ذخيره کنيد؟");
+const QString kPdfFailed = QStringLiteral("فايل PDF در اين محل نوشته نشد:\n%1");
+
+const QPageSize kA4(QPageSize::A4);
+
+// A printer keeps its own unprintable border; the PDF gets one of 5 mm, so that the
+// page looks as it would come out of a printer.
+const QMarginsF kPdfMarginsMm(5, 5, 5, 5);
+
+std::unique_ptr<QPrinter> OpenDefaultPrinter() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+}
+
+QString AskPdfPath(QWidget* window, const QString& reason) {
+    QMessageBox question(QMessageBox::Question, kCaption, reason + "\n\n" + kOfferPdf,
+                         QMessageBox::Yes | QMessageBox::No, window);
+    question.setObjectName(QStringLiteral("offerPdfMessage"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes) return QString();
+
+    QFileDialog dialog(window, QStringLiteral("ذخيره گزارش به صورت فايل PDF"),
+                       QDir::home().filePath(QStringLiteral("seismic-report.pdf")),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("savePdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+void Tell(QWidget* window, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, kCaption, message, QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("reportMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace
+
+PrintChannel SystemChannel() {
+    return PrintChannel{OpenDefaultPrinter, AskPdfPath, Tell};
+}
+
+void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const PrintChannel& channel) {
+    QString reason = kNoPrinter;
+    if (const std::unique_ptr<QPrinter> printer = channel.openPrinter()) {
+        printer->setPageSize(kA4);
+        printer->setPageOrientation(QPageLayout::Portrait);
+        printer->setDocName(kDocumentName);
+        QPainter painter;
+        if (painter.begin(printer.get())) {
+            DrawReportPage(painter, page);
+            if (painter.end()) return;
+        }
+        reason = kJobRefused;
+    }
+    const QString path = channel.askPdfPath(window, reason);
+    if (!path.isEmpty() && !WritePdf(page, path)) channel.tell(window, kPdfFailed.arg(path));
+}
+
+bool WritePdf(const std::vector<ReportLine>& page, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageLayout(
+        QPageLayout(kA4, QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
+    writer.setCreator(kDocumentName);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    DrawReportPage(painter, page);
+    return painter.end();
+}
+
+}  // namespace report
