@@ -1,0 +1,197 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "form_eq.h"
+#include "refusals.h"
+#include "twips.h"
+#include "window_test_support.h"
+
+using testing_ui::Find;
+
+namespace {
+
+constexpr int kStoreys = 35;
+
+const QString kStable = QStringLiteral("   ساختمان از نظر واژگوني مشکل ندارد ");
+const QString kNotStable = QStringLiteral("   ساختمان از نظر واژگوني مشکل دارد ");
+const QString kRatioCaption = QStringLiteral("  =( لنگر واژگوني  / لنگر مقاوم ) ");
+const QString kTon = QStringLiteral("   ton ");
+
+QString Weight(int storey) {
+    return QStringLiteral("Text1(%1)").arg(storey - 1);
+}
+QString Height(int storey) {
+    return QStringLiteral("Text2(%1)").arg(storey - 1);
+}
+// Storey i's force box counts down from the top; storey 16 has index 35.
+QString ForceBox(int storey) {
+    return QStringLiteral("Text7(%1)").arg(storey == 16 ? 35 : kStoreys - storey);
+}
+
+QString TextOf(const QWidget* window, const QString& name) {
+    return Find<QLineEdit>(window, name)->text();
+}
+void Type(const QWidget* window, const QString& name, const QString& text) {
+    Find<QLineEdit>(window, name)->setText(text);
+}
+void Press(const QWidget* window) {
+    QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
+}
+
+// Every storey at 100 t and 3 m, with C = 0.1, T = 3, L = 20 and Wf = 500.
+void TypeThirtyFiveStoreys(const QWidget* window) {
+    for (int storey = 1; storey <= kStoreys; ++storey) {
+        Type(window, Weight(storey), "100");
+        Type(window, Height(storey), "3");
+    }
+    Type(window, "Text4", "3");
+    Type(window, "Text5", "20");
+    Type(window, "Text13", "500");
+}
+
+}  // namespace
+
+class FormEqTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { testing_ui::ConfigureTestApplication(); }
+
+    void opensWithEmptyReadoutsAtItsClientSize() {
+        ui::Form_EQ window(nullptr);
+        QCOMPARE(window.objectName(), QStringLiteral("Form_EQ"));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral(" توزيع نيروي زلزله در تراز طبقات تا 35 طبقه ساختمان"));
+        for (const char* readout : {"Text6", "Text8", "Text9", "Text10", "Text11", "Text12"}) {
+            QVERIFY2(TextOf(&window, readout).isEmpty(), readout);
+        }
+        const QImage image = window.grab().toImage();
+        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13395, 9630));
+    }
+
+    void computesTheOpeningValues() {
+        ui::Form_EQ window(nullptr);
+        Press(&window);
+        QCOMPARE(TextOf(&window, "Text10"), kStable);
+        QCOMPARE(TextOf(&window, "Text12"), "3.67" + kRatioCaption);
+        QCOMPARE(TextOf(&window, "Text8"), QStringLiteral("2100  t.m  =  لنگر واژگوني  "));
+        QCOMPARE(TextOf(&window, "Text9"), QStringLiteral("7700    t.m =  لنگر مقاوم    "));
+        QCOMPARE(TextOf(&window, "Text11"), QStringLiteral("1100   ton   =  وزن ساختمان   "));
+        QCOMPARE(TextOf(&window, "Text6"), QStringLiteral("100   ton   =  برش پايه   "));
+
+        // F_i = 20 i / 11; storeys 6 and 8 write their labels without leading spaces.
+        const QStringList forces{"   F1 =   1.82",  "   F2 =   3.64", "   F3 =   5.45",
+                                 "   F4 =   7.27",  "   F5 =   9.09", "F6 =   10.91",
+                                 "   F7 =   12.73", "F8 =   14.55",   "   F9 =   16.36",
+                                 "   F10 =   18.18"};
+        for (int storey = 1; storey <= 10; ++storey) {
+            QCOMPARE(TextOf(&window, ForceBox(storey)), forces[storey - 1] + kTon);
+        }
+        for (int storey = 11; storey <= kStoreys; ++storey) {
+            QVERIFY2(TextOf(&window, ForceBox(storey)).isEmpty(), qPrintable(ForceBox(storey)));
+        }
+    }
+
+    void eachForceBoxSitsBesideItsStoreyCaption() {
+        ui::Form_EQ window(nullptr);
+        for (int storey = 1; storey <= kStoreys; ++storey) {
+            const QRect caption =
+                Find<QLabel>(&window, QStringLiteral("LabelST%1").arg(storey))->geometry();
+            QCOMPARE(caption, ui::TwipsRect(10200, 600 + 240 * (35 - storey), 375, 255));
+            const QRect box = Find<QLineEdit>(&window, ForceBox(storey))->geometry();
+            QCOMPARE(box, ui::TwipsRect(11160, caption.y() * 15, 2055, 285));
+        }
+        QCOMPARE(Find<QLineEdit>(&window, "Text7(35)")->geometry().top(),
+                 Find<QLabel>(&window, "LabelST16")->geometry().top());
+        QVERIFY(window.findChild<QLineEdit*>("Text7(19)") == nullptr);
+    }
+
+    // Storey 12 stands above an empty storey 11: it takes its share of the base shear
+    // and shows it, but the overturning moment stops at storey 10.
+    void storeyAboveAGapShowsItsForceButStaysOutOfTheMoment() {
+        ui::Form_EQ window(nullptr);
+        Type(&window, Weight(12), "100");
+        Type(&window, Height(12), "3");
+        Press(&window);
+        QCOMPARE(TextOf(&window, "Text6"), "110" + kTon + QStringLiteral("  =  برش پايه   "));
+        QCOMPARE(TextOf(&window, ForceBox(11)), QString());
+        QCOMPARE(TextOf(&window, ForceBox(12)), "   F12 =   18.33" + kTon);
+        QCOMPARE(TextOf(&window, "Text8"), QStringLiteral("1925  t.m  =  لنگر واژگوني  "));
+    }
+
+    void thirtyFiveStoreysAndThenAnEmptyTopStorey() {
+        ui::Form_EQ window(nullptr);
+        TypeThirtyFiveStoreys(&window);
+        Press(&window);
+        QCOMPARE(TextOf(&window, "Text10"), kStable);
+        QCOMPARE(TextOf(&window, "Text12"), "2" + kRatioCaption);
+        QCOMPARE(TextOf(&window, "Text8"), QStringLiteral("27950.7  t.m  =  لنگر واژگوني  "));
+        QCOMPARE(TextOf(&window, "Text9"), QStringLiteral("56000    t.m =  لنگر مقاوم    "));
+        QCOMPARE(TextOf(&window, ForceBox(1)), "   F1 =   0.02" + kTon);
+        QCOMPARE(TextOf(&window, ForceBox(13)), "F13 =   3.97" + kTon);
+        QCOMPARE(TextOf(&window, "Text7(35)"), "  F16 =   6.01" + kTon);
+        QCOMPARE(TextOf(&window, ForceBox(20)), "F20 =   9.39" + kTon);
+        QCOMPARE(TextOf(&window, "Text7(0)"), "   F35 =   28.76" + kTon);
+
+        Type(&window, Height(35), "0");
+        Press(&window);
+        QCOMPARE(TextOf(&window, "Text7(0)"), QString());
+        QCOMPARE(TextOf(&window, "Text7(1)"), "   F34 =   27.26" + kTon);
+    }
+
+    // Mr / Mo is 1.7499999999999998: it shows as 1.75 but does not pass, so the
+    // ratio shown by the previous press is cleared.
+    void ratioJustBelowTheLimitIsNotStable() {
+        ui::Form_EQ window(nullptr);
+        Press(&window);
+        QVERIFY(!TextOf(&window, "Text12").isEmpty());
+        Type(&window, "Text13", "50");
+        Type(&window, "Text5", "5");
+        Press(&window);
+        QCOMPARE(TextOf(&window, "Text10"), kNotStable);
+        QCOMPARE(TextOf(&window, "Text12"), QString());
+    }
+
+    void refusedPressChangesNoText_data() {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("empty weight above the building")
+            << QStringList{Weight(21)} << QString() << QStringLiteral("«وزن طبقه 21»");
+        QTest::newRow("height not a number")
+            << QStringList{Height(4)} << QStringLiteral("3m") << QStringLiteral("«ارتفاع طبقه 4»");
+        QTest::newRow("period not a number")
+            << QStringList{"Text4"} << QStringLiteral("abc") << QStringLiteral("«زمان تناوب»");
+        QTest::newRow("zero coefficient, zero overturning moment")
+            << QStringList{"Text3"} << QStringLiteral("0")
+            << ui::RefusalText(seismic::Refusal::ZeroOverturningMoment);
+        QStringList allWeights;
+        for (int storey = 1; storey <= 10; ++storey) allWeights << Weight(storey);
+        QTest::newRow("every weight zero") << allWeights << QStringLiteral("0")
+                                           << ui::RefusalText(seismic::Refusal::ZeroWeightedSum);
+    }
+
+    void refusedPressChangesNoText() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+
+        ui::Form_EQ window(nullptr);
+        Press(&window);
+        for (const QString& box : boxes) Type(&window, box, text);
+        const QStringList before = testing_ui::AllTexts(&window);
+        Press(&window);
+        const auto* refusal = window.findChild<QMessageBox*>("refusalMessage");
+        QVERIFY(refusal != nullptr);
+        QVERIFY2(refusal->text().contains(message), qPrintable(refusal->text()));
+        delete refusal;  // its own labels are not the window's texts
+        QCOMPARE(testing_ui::AllTexts(&window), before);
+    }
+};
+
+QTEST_MAIN(FormEqTest)
+#include "form_eq_test.moc"
