@@ -47,22 +47,24 @@ std::string Shortest(F value) {
     std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
                     exponent);
 
-    std::string text = negative ? "-" : "";
+    std::string text;
+    text.reserve(32);
+    if (negative) text.push_back('-');
     if (exponent > kLargestPositionalExponent || exponent < kSmallestPositionalExponent) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        text += exponent < 0 ? "E-" : "E+";
+        text.push_back(digits.front());
+        if (digits.size() > 1) text.append(".").append(digits, 1);
+        text.append(exponent < 0 ? "E-" : "E+");
         const int magnitude = std::abs(exponent);
-        if (magnitude < 10) text += '0';
-        text += std::to_string(magnitude);
+        if (magnitude < 10) text.push_back('0');
+        text.append(std::to_string(magnitude));
     } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
         const auto whole = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= whole) {
-            text += digits + std::string(whole - digits.size(), '0');
+            text.append(digits).append(whole - digits.size(), '0');
         } else {
-            text += digits.substr(0, whole) + "." + digits.substr(whole);
+            text.append(digits, 0, whole).append(".").append(digits, whole);
         }
     }
     return text;
