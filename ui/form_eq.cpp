@@ -22,7 +22,7 @@ const QColor kDarkGrey(64, 64, 64);
 const QColor kButtonFace(0, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 const QColor kLightCyan(128, 255, 255);
-// The scroll-bar colour of the original desktop's system palette.
+// The building weight is written in the usual desktop scroll-bar grey.
 const QColor kScrollBar(200, 200, 200);
 
 QFont Bold(double points) {
@@ -61,11 +61,11 @@ QLineEdit* AddResult(QWidget* window, const char* name, const QColor& colour, co
 Form_EQ::Form_EQ(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_EQ"),
                   QStringLiteral(" توزيع نيروي زلزله در تراز طبقات تا 35 طبقه ساختمان"),
-                  TwipsSize(13395, 9630), Qt::black),
-      drawing_(this) {
+                  TwipsSize(13395, 9630), Qt::black) {
     AddStoreyGrid();
     AddScalarInputs();
     AddReadouts();
+    drawing_.emplace(this);
 }
 
 void Form_EQ::AddStoreyGrid() {
@@ -106,12 +106,13 @@ void Form_EQ::AddStoreyGrid() {
 void Form_EQ::AddScalarInputs() {
     AddLabel(this, QStringLiteral("LabelPreviousStep"),
              QStringLiteral("  اطلاعات از مرحله قبل را وارد کنيد"), TwipsRect(5400, 240, 2895, 375),
-             Bold(9.75), Qt::white);
+             Bold(9.75), Qt::white, QColor(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     for (std::size_t k = 0; k < kScalarInputs.size(); ++k) {
         const ScalarInput& input = kScalarInputs[k];
         const QString box = QString::fromLatin1(input.box);
         AddLabel(this, QStringLiteral("Label") + box, QString::fromUtf8(input.caption),
-                 TwipsRect(5280, input.top, 1935, input.height), Bold(9), Qt::white);
+                 TwipsRect(5280, input.top, 1935, input.height), Bold(9), Qt::white, QColor(),
+                 kAlignRight, true);
         scalars_[k] = AddTextBox(this, box, TwipsRect(7200, input.top, 855, input.height), Bold(9));
         scalars_[k]->setText(QString::fromLatin1(input.opening));
     }
@@ -177,7 +178,7 @@ void Form_EQ::Show(const seismic::DistributionInputs& in, const seismic::Distrib
                                 QStringLiteral("  =  لنگر واژگوني  "));
     resistingMoment_->setText(Rounded(r.Mr, 2) + QStringLiteral("    t.m") +
                               QStringLiteral(" =  لنگر مقاوم    "));
-    drawing_.ShowForces(in.storeys, r.F);
+    drawing_->ShowForces(in.storeys, r.F);
     buildingWeight_->setText(Rounded(r.Wt, 2) + kTonUnit + QStringLiteral("  =  وزن ساختمان   "));
     baseShear_->setText(Rounded(r.V, 2) + kTonUnit + QStringLiteral("  =  برش پايه   "));
 }

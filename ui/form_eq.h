@@ -38,7 +38,7 @@ class Form_EQ : public FixedWindow {
     QLineEdit* ratio_ = nullptr;
     QLineEdit* verdict_ = nullptr;
     QLineEdit* baseShear_ = nullptr;
-    StoreyDrawing drawing_;
+    std::optional<StoreyDrawing> drawing_;  // built after the inputs, which take the focus first
 };
 
 }  // namespace ui

@@ -65,7 +65,7 @@ QColor LevelLineColour(int storey) {
     return QColor::fromHsv(300 * (storey - 1) / (kStoreyRows - 1), 255, 255);
 }
 
-// Colours the toolkit of the original desktop gave its system roles.
+// The storey forces are written in the usual desktop active-caption blue.
 const QColor kActiveCaption(153, 180, 209);
 
 void DrawBuilding(Sketch* sketch) {
@@ -120,8 +120,10 @@ StoreyDrawing::StoreyDrawing(QWidget* window) {
     AddLabel(window, QStringLiteral("LabelTitle"),
              QStringLiteral("توزيع نيروي زلزله در تراز طبقات - تا 35 طبقه ساختمان"),
              TwipsRect(8280, 120, 4815, 375), captionFont, Qt::white, QColor(), kAlignCentre);
+    // Beside the base line, just under storey 1's force box, so that no force box
+    // covers it.
     AddLabel(window, QStringLiteral("LabelBase"), QStringLiteral("تراز پايه"),
-             TwipsRect(11160, 8520, 2775, 375), captionFont, Qt::white);
+             TwipsRect(11160, kBase - 90, 2775, 375), captionFont, Qt::white, QColor(), kAlignLeft);
     AddLabel(window, QStringLiteral("LabelL"), QStringLiteral("L"), TwipsRect(9960, 9360, 735, 495),
              captionFont, Qt::white, QColor(), Qt::AlignHCenter | Qt::AlignTop);
 
