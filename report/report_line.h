@@ -20,9 +20,12 @@ struct ReportLine {
     QStringList pieces;  // drawn one after another, left to right, nothing in between
 };
 
-// Draws `page` with the painter's current device. Each piece is laid out by itself, in
-// the direction of its own first letter, so Persian reads right to left inside its
-// piece; the next piece starts where the previous one ended. No piece is reordered.
+// Draws `page` with the painter's current device, whose top-left corner is the origin
+// of the centimetres. Each piece is laid out by itself, in the direction of its own
+// first letter, so Persian reads right to left inside its piece; the next piece starts
+// where the previous one ended. No piece is reordered. A page that would run past the
+// device's right or bottom edge is drawn uniformly smaller, from the same corner, so
+// that it fits.
 void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page);
 
 }  // namespace report

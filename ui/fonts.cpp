@@ -13,6 +13,9 @@ const QString kLatin = QStringLiteral("Liberation Sans");
 // Vazirmatn set at the size asked for a narrow Persian display face runs wider than
 // the boxes laid out for that face.
 constexpr double kNarrowFaceScale = 0.9;
+// The printed reports place a caption's value a fixed distance along the line, measured
+// for the narrow "nazanin"; at nine tenths Vazirmatn still runs into the value.
+constexpr double kReportFaceScale = 0.8;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ QFont FaceFont(const QString& face, double points, bool bold) {
     const QString name = face.toLower();
     if (name == "b mehr" || name == "b nazanin" || name == "nazanin") {
         families = {kPersianDigits};
-        points *= kNarrowFaceScale;
+        points *= name == "nazanin" ? kReportFaceScale : kNarrowFaceScale;
     } else if (name == "arial" || name == "ms sans serif") {
         families = {kLatin, kPersian};
     } else if (name == "arial mt black") {

@@ -13,7 +13,8 @@ void LoadBundledFonts();
 // The font for a requested face name, size in points and weight:
 //  - "B Mehr", "B Nazanin", "nazanin": Vazirmatn with Persian digits, since these
 //    faces draw digits as Persian digits (which is how "1/4" reads as 1.4), at nine
-//    tenths of the size asked for, since Vazirmatn runs wider than those faces;
+//    tenths of the size asked for, since Vazirmatn runs wider than those faces, and
+//    the reports' "nazanin" at eight tenths, so its lines keep clear of one another;
 //  - "@Arial Unicode MS", "Arabic Transparent": Vazirmatn;
 //  - "Arial", "arial", "Arial MT Black", "MS Sans Serif": Liberation Sans, falling
 //    back to Vazirmatn for Persian; "Arial MT Black" in its heaviest weight.

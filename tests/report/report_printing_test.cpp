@@ -1,0 +1,367 @@
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "coefficient_reports.h"
+#include "fonts.h"
+#include "printing.h"
+
+using report::PrintChannel;
+using report::ReportLine;
+
+namespace {
+
+constexpr int kDpi = 100;
+constexpr double kPixelsPerCm = kDpi / 2.54;
+
+// `page` drawn on a white image of `kDpi` dots per inch.
+QImage Rendered(const std::vector<ReportLine>& page, QSize size = QSize(900, 400)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report::DrawReportPage(painter, page);
+    return image;
+}
+
+// The smallest rectangle holding every pixel darker than light grey; null when blank.
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 200) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// An A4 portrait page as pdftoppm sizes it at `dpi`, rounding up.
+QSize A4At(int dpi) {
+    return QSize(int(std::ceil(21.0 / 2.54 * dpi)), int(std::ceil(29.7 / 2.54 * dpi)));
+}
+
+// The first page of a PDF file as an image, through poppler's pdftoppm.
+QImage PdfPage(const QString& pdf, int dpi) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) qFatal("pdftoppm (poppler-utils) is needed; run scripts/install-deps");
+    const QString stem = pdf + "-page";
+    QProcess::execute(pdftoppm,
+                      {"-r", QString::number(dpi), "-png", "-singlefile", "-f", "1", pdf, stem});
+    return QImage(stem + ".png");
+}
+
+// The texts of a window's boxes and labels and the selections of its lists.
+QStringList Snapshot(const QWidget* window) {
+    QStringList state;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        state << box->objectName() + "=" + box->text();
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        state << label->objectName() + "=" + label->text();
+    }
+    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+        for (const QListWidgetItem* item : list->selectedItems()) {
+            state << list->objectName() + "=" + item->text();
+        }
+    }
+    return state;
+}
+
+// A stand-in for the empirical-period window after a calculation: the fields the
+// report reads, with the texts the window writes.
+class ComputedWindow : public QWidget {
+  public:
+    ComputedWindow() {
+        const QList<std::pair<QString, QString>> boxes = {
+            {"Text1", "20"},
+            {"Text2", "2500"},
+            {"Text3", " زمان تناوب تجربي  T = 0.7 ثانيه "},
+            {"Text6", " ضريب بازتاب ساختمان B = 1.857"},
+            {"Text9", "ETABS براي استفاده در "},
+            {"Text8", " ضريب زلزله C = 0.1083"},
+            {"Text5", "  ETABS براي استفاده در  K = 1.1"},
+            {"Text7", "    ضريب زلزله حداقل C= 0.042"},
+        };
+        for (const auto& [name, text] : boxes) (new QLineEdit(text, this))->setObjectName(name);
+        const QList<std::pair<QString, QString>> labels = {
+            {"Label1(14)", "ضريب رفتار سازه"},
+            {"Label1(15)", " ضريب اضافه مقاومت سازه"},
+            {"Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه"},
+            {"Label1(17)", " حداکثر ارتفاع مجاز ساختمان"},
+            {"Label1(19)", "7.5"},
+            {"Label1(22)", "3"},
+            {"Label1(21)", "5.5"},
+            {"Label1(20)", "200m"},
+        };
+        for (const auto& [name, text] : labels) (new QLabel(text, this))->setObjectName(name);
+        AddList("List1", {"بلي", "خير"}, 0);
+        AddList("List3", {"I  تيپ", "II  تيپ", "III تيپ"}, 2);
+        AddList("List6", {"سيستم قاب خمشي:  - فولادي ويژه"}, 0);
+    }
+
+  private:
+    void AddList(const QString& name, const QStringList& rows, int selected) {
+        auto* list = new QListWidget(this);
+        list->setObjectName(name);
+        list->addItems(rows);
+        list->item(selected)->setSelected(true);
+    }
+};
+
+// A channel whose printer and answers the test chooses, recording what it was asked.
+struct FakeChannel {
+    std::function<std::unique_ptr<QPrinter>()> printer = [] { return nullptr; };
+    QString answer;
+    QStringList reasons;
+    QStringList told;
+
+    PrintChannel Channel() {
+        return PrintChannel{printer,
+                            [this](QWidget*, const QString& reason) {
+                                reasons << reason;
+                                return answer;
+                            },
+                            [this](QWidget*, const QString& message) { told << message; }};
+    }
+};
+
+// A printer writing PDF to `path`, which the system would hand out as its default.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+// Runs `act` on the modal window named `name` once it has opened.
+void WhenModalOpens(const QString& name, std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != name) return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
+}
+
+}  // namespace
+
+class ReportPrintingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { ui::LoadBundledFonts(); }
+
+    // x and y are centimetres from the top-left corner, y the top of the text.
+    void placesALineInCentimetres() {
+        const QRect ink = InkBounds(Rendered({{2, 3, "arial", 14, {"X"}}}));
+        QVERIFY2(ink.left() >= 2 * kPixelsPerCm && ink.left() < 2 * kPixelsPerCm + 4,
+                 qPrintable(QString::number(ink.left())));
+        const QImage probe = Rendered({});
+        const double ascent = QFontMetricsF(ui::FaceFont("arial", 14), &probe).ascent();
+        QVERIFY2(ink.top() >= 3 * kPixelsPerCm && ink.top() < 3 * kPixelsPerCm + ascent,
+                 qPrintable(QString::number(ink.top())));
+    }
+
+    // A page wider than the device is drawn uniformly smaller, from the same corner,
+    // just enough to fit.
+    void shrinksAPageTooWideToFit() {
+        const std::vector<ReportLine> page = {{1, 1, "arial", 14, {QString(200, u'-')}}};
+        const QRect wide = InkBounds(Rendered(page, QSize(2000, 200)));
+        const QRect fitted = InkBounds(Rendered(page, QSize(900, 200)));
+        QVERIFY(wide.right() > 1200);
+        const double scale = double(fitted.width()) / wide.width();
+        QVERIFY2(qAbs(fitted.left() - wide.left() * scale) <= 1.5,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(wide.left()).arg(fitted.left())));
+        QVERIFY2(wide.right() * scale >= 880 && wide.right() * scale <= 900,
+                 qPrintable(QString::number(wide.right() * scale)));
+    }
+
+    // A piece of spaces takes its width, so the next piece starts after it.
+    void nextPieceStartsWhereThePreviousEnded() {
+        const QString spaces(21, u' ');
+        const QFont font = ui::FaceFont("nazanin", 12);
+        const QImage probe = Rendered({});
+        const double width = QFontMetricsF(font, &probe).horizontalAdvance(spaces);
+        const int alone = InkBounds(Rendered({{2, 1, "nazanin", 12, {"ضريب"}}})).left();
+        const int after = InkBounds(Rendered({{2, 1, "nazanin", 12, {spaces, "ضريب"}}})).left();
+        QVERIFY(width > 20);
+        QVERIFY2(
+            qAbs(after - alone - width) <= 1.5,
+            qPrintable(QStringLiteral("%1 -> %2, spaces %3").arg(alone).arg(after).arg(width)));
+    }
+
+    // Each piece is laid out in the direction of its first letter: a space at the
+    // logical start of a Persian piece stands on its right, of a Latin piece on its left.
+    void pieceTakesTheDirectionOfItsFirstLetter_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addRow("Persian") << QStringLiteral("وزن ساختمان") << true;
+        QTest::addRow("Persian with a Latin symbol") << QStringLiteral("ضريب زلزله C =") << true;
+        QTest::addRow("Latin then Persian") << QStringLiteral("ETABS براي استفاده در") << false;
+        QTest::addRow("digits and Latin") << QStringLiteral("2500 ton") << false;
+    }
+
+    void pieceTakesTheDirectionOfItsFirstLetter() {
+        QFETCH(QString, words);
+        QFETCH(bool, rightToLeft);
+        const QString spaces(4, u' ');
+        const int spaceFirst =
+            InkBounds(Rendered({{1, 1, "nazanin", 14, {spaces + words}}})).left();
+        const int spaceLast = InkBounds(Rendered({{1, 1, "nazanin", 14, {words + spaces}}})).left();
+        QCOMPARE(spaceFirst < spaceLast, rightToLeft);
+        QCOMPARE(spaceFirst > spaceLast, !rightToLeft);
+    }
+
+    // The page through a PDF file and back as an image: A4 portrait, its ink inside the
+    // 0.5 cm border, from the title 2.5 cm down to the credit line 27 cm down, the rules
+    // starting 1 cm in and reaching across the page.
+    void pdfPageHoldsTheReport() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("report.pdf");
+        ComputedWindow window;
+        QVERIFY(report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf));
+
+        constexpr int dpi = 100;
+        const QImage page = PdfPage(pdf, dpi);
+        QCOMPARE(page.size(), A4At(dpi));
+        const QRect ink = InkBounds(page);
+        QVERIFY(!ink.isNull());
+        const auto pixels = [](double cm) { return cm / 2.54 * dpi; };
+        const QRectF printable(QPointF(pixels(0.5), pixels(0.5)),
+                               QPointF(pixels(20.5), pixels(29.2)));
+        QVERIFY2(printable.contains(ink), qPrintable(QStringLiteral("ink %1,%2 to %3,%4")
+                                                         .arg(ink.left())
+                                                         .arg(ink.top())
+                                                         .arg(ink.right())
+                                                         .arg(ink.bottom())));
+        QVERIFY2(qAbs(ink.left() - pixels(1.5)) <= 2, qPrintable(QString::number(ink.left())));
+        QVERIFY2(ink.top() >= pixels(3) && ink.top() <= pixels(3.6),
+                 qPrintable(QString::number(ink.top())));
+        QVERIFY2(ink.bottom() >= pixels(27.6) && ink.bottom() <= pixels(28.2),
+                 qPrintable(QString::number(ink.bottom())));
+        QVERIFY2(ink.right() >= pixels(18), qPrintable(QString::number(ink.right())));
+    }
+
+    // With a printer the page goes to it, on A4 portrait whatever paper it was set to,
+    // and nobody is asked anything.
+    void printsOnTheChannelsPrinter() {
+        QTemporaryDir folder;
+        const QString printed = folder.filePath("printed.pdf");
+        FakeChannel channel;
+        channel.printer = [printed] {
+            auto printer = PdfPrinter(printed);
+            printer->setPageSize(QPageSize(QPageSize::Letter));
+            printer->setPageOrientation(QPageLayout::Landscape);
+            return printer;
+        };
+        ComputedWindow window;
+        report::PrintEmpiricalReport(&window, channel.Channel());
+
+        QVERIFY(channel.reasons.isEmpty());
+        constexpr int dpi = 20;
+        const QImage page = PdfPage(printed, dpi);
+        QCOMPARE(page.size(), A4At(dpi));
+        QVERIFY(!InkBounds(page).isNull());
+    }
+
+    // No printer, or a job that cannot start: the engineer is told why and may save the
+    // page as a PDF file; the window stays as it was whatever happens.
+    void withoutAPrinterOffersAPdf_data() {
+        QTest::addColumn<bool>("printerRefuses");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("failureTold");
+        QTest::addRow("no printer, declined") << false << "" << false << false;
+        QTest::addRow("no printer, saved") << false << "saved.pdf" << true << false;
+        QTest::addRow("job cannot start, saved") << true << "saved.pdf" << true << false;
+        QTest::addRow("no printer, place not writable")
+            << false << "missing-folder/saved.pdf" << false << true;
+    }
+
+    void withoutAPrinterOffersAPdf() {
+        QFETCH(bool, printerRefuses);
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        QFETCH(bool, failureTold);
+        QTemporaryDir folder;
+        FakeChannel channel;
+        if (printerRefuses) {
+            const QString unreachable = folder.filePath("missing-folder/printed.pdf");
+            channel.printer = [unreachable] { return PdfPrinter(unreachable); };
+        }
+        if (!answer.isEmpty()) channel.answer = folder.filePath(answer);
+        ComputedWindow window;
+        const QStringList before = Snapshot(&window);
+
+        report::PrintEmpiricalReport(&window, channel.Channel());
+
+        QCOMPARE(Snapshot(&window), before);
+        QCOMPARE(channel.reasons.size(), 1);
+        QVERIFY(!channel.reasons.front().isEmpty());
+        QCOMPARE(QFileInfo(channel.answer).size() > 0, written);
+        QCOMPARE(channel.told.size(), failureTold ? 1 : 0);
+        if (failureTold) QVERIFY(channel.told.front().contains(channel.answer));
+    }
+
+    void noPrinterAndJobRefusedAreToldApart() {
+        QTemporaryDir folder;
+        FakeChannel none;
+        FakeChannel refusing;
+        const QString unreachable = folder.filePath("missing-folder/printed.pdf");
+        refusing.printer = [unreachable] { return PdfPrinter(unreachable); };
+        report::PrintPage(nullptr, {}, none.Channel());
+        report::PrintPage(nullptr, {}, refusing.Channel());
+        QVERIFY(none.reasons.front() != refusing.reasons.front());
+    }
+
+    // The system's own question: declining opens no file dialog and saves nothing.
+    void declinedQuestionSavesNothing() {
+        QWidget window;
+        QString asked;
+        WhenModalOpens("offerPdfMessage", [&asked](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        const QString path = report::SystemChannel().askPdfPath(&window, "چاپگري نيست");
+        QVERIFY(path.isEmpty());
+        QVERIFY(asked.startsWith("چاپگري نيست"));
+    }
+
+    // Accepting leads to a save dialog whose answer gets the .pdf ending.
+    void acceptedQuestionAsksWhereToSave() {
+        QTemporaryDir folder;
+        QWidget window;
+        WhenModalOpens("offerPdfMessage", [&folder](QWidget* modal) {
+            WhenModalOpens("savePdfDialog", [&folder](QWidget* dialog) {
+                // The engineer types a name without an ending.
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder.filePath("report"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+        });
+        const QString path = report::SystemChannel().askPdfPath(&window, "چاپگري نيست");
+        QCOMPARE(path, folder.filePath("report.pdf"));
+    }
+};
+
+QTEST_MAIN(ReportPrintingTest)
+#include "report_printing_test.moc"
