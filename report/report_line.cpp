@@ -56,10 +56,10 @@ std::vector<PlacedPiece> Place(const std::vector<ReportLine>& page, QPaintDevice
     return placed;
 }
 
-// The factor that brings the farthest right and lowest ink inside the device: 1 when
-// the page fits as laid out. The rules and long notes at the size asked for can run
-// wider than a sheet's printable width; the whole page is then drawn a little smaller
-// rather than cut off.
+// The factor that brings the farthest right and lowest text inside the device: 1 when
+// the page fits as laid out. A long list row, a long note or a printer with wide
+// unprintable borders can leave too little room; the whole page is then drawn a
+// little smaller rather than cut off.
 double FitScale(const std::vector<PlacedPiece>& placed, const QPaintDevice* device) {
     double right = 0;
     double bottom = 0;
