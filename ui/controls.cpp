@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgWidget>
 
 namespace ui {
@@ -77,10 +79,34 @@ QListWidget* AddList(QWidget* parent, const QString& name, const QStringList& ro
     return list;
 }
 
+namespace {
+
+// A push button that word-wraps its caption: the face is drawn without text, then the
+// caption is laid out over the whole button.
+class WrappingButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(option.palette.color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
+}  // namespace
+
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& rect, const QFont& font, const QColor& face,
-                       const QString& toolTip) {
-    auto* button = Place(new QPushButton(caption, parent), name, rect, font);
+                       const QString& toolTip, bool wrap) {
+    auto* button =
+        Place(wrap ? new WrappingButton(caption, parent) : new QPushButton(caption, parent), name,
+              rect, font);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"

@@ -49,10 +49,11 @@ QListWidget* AddList(QWidget* parent, const QString& name, const QStringList& ro
                      const QRect& rect, const QFont& font, const QColor& textColour,
                      const QColor& background);
 
-// A command button with a coloured face.
+// A command button with a coloured face. With `wrap` a caption wider than the button
+// runs onto further lines, centred, instead of being cut off.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& rect, const QFont& font, const QColor& face,
-                       const QString& toolTip = QString());
+                       const QString& toolTip = QString(), bool wrap = false);
 
 // A picture from the bundled SVG resources, scaled to fill its rectangle.
 QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
