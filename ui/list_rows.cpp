@@ -1,0 +1,29 @@
+#include "list_rows.h"
+
+namespace ui {
+
+QStringList AnalyticalZoneRows() {
+    QStringList rows = RowTexts(seismic::HazardZone);
+    rows[2] = QStringLiteral("A=0.25   پهنه با خطر نسبي متوسط");
+    rows[3] = QStringLiteral("A=0.20   پهنه با خطر نسبي کم");
+    return rows;
+}
+
+QStringList SoilRowsWithNaw() {
+    return {
+        QStringLiteral("I  نوع"),
+        QStringLiteral("II  نوع"),
+        QStringLiteral("III نوع"),
+        QStringLiteral("خطر نسبي متوسط وکم- IV نوع"),
+        QStringLiteral("خطر نسبي زياد وخيلي زياد - IV نوع"),
+    };
+}
+
+QStringList AnalyticalImportanceRows() {
+    QStringList rows = RowTexts(seismic::ImportanceGroup);
+    rows[0] = QStringLiteral("گروه 1- ضريب اهميت 1/4");
+    rows[2] = QStringLiteral("گروه 3 - ضريب اهميت 1");
+    return rows;
+}
+
+}  // namespace ui
