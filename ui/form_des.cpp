@@ -1,0 +1,49 @@
+#include "form_des.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "controls.h"
+#include "fonts.h"
+#include "twips.h"
+
+namespace ui {
+
+namespace {
+
+// A picture box that shows its picture at the picture's own size from its top-left
+// corner, cut off where the box is smaller.
+class UnscaledPicture : public QWidget {
+  public:
+    UnscaledPicture(QWidget* parent, const QString& resource, QSize size)
+        : QWidget(parent), renderer_(resource), size_(size) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        renderer_.render(&painter, QRectF(QPointF(0, 0), size_));
+    }
+
+  private:
+    QSvgRenderer renderer_;
+    QSize size_;
+};
+
+}  // namespace
+
+Form_des::Form_des(QWidget* opener)
+    : FixedWindow(opener, QStringLiteral("Form_des"), QStringLiteral("Bamdor"),
+                  TwipsSize(7830, 9105), QColor(192, 0, 0)) {
+    setWindowIcon(QIcon(QStringLiteral(":/images/companion-icon.svg")));
+
+    auto* picture = new UnscaledPicture(this, QStringLiteral(":/images/companion.svg"), {500, 605});
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(TwipsRect(120, 120, 7575, 8895));
+
+    // The contact line stays empty: the program names no contact.
+    AddLabel(this, QStringLiteral("Label1"), QString(), TwipsRect(-840, 8640, 7695, 735),
+             FaceFont(QStringLiteral("Arial MT Black"), 14.25), Qt::white, QColor(), kAlignCentre);
+}
+
+}  // namespace ui
