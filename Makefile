@@ -41,3 +41,8 @@ fuzz:
 	@CXX=clang++ cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEISMIC_FUZZ=ON -DSEISMIC_BUILD_UI=OFF -S . -B build-fuzz >/dev/null
 	@cmake --build build-fuzz
 	@scripts/run-fuzzers build-fuzz
+
+# The Debian package of an optimised build: build-package/seismic2800_<version>_<arch>.deb
+package: deps
+	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEISMIC_WERROR=OFF -S . -B build-package >/dev/null
+	@cmake --build build-package --target package

@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     ui::ConfigureApplication(app);
+    // Lets the desktop match the program's windows to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEISMIC_APP_ID));
     ui::Form_MAINS window;
     window.show();
     return app.exec();

@@ -1,0 +1,6 @@
+# The program's name on the desktop. The application id names the desktop entry, the
+# icon and the software-centre metainfo alike, in reverse domain-name form.
+# example.org is a placeholder domain that belongs to no one: before the program is
+# published, replace it with a domain the publisher owns, here and in the screenshot
+# address of packaging/CMakeLists.txt.
+set(SEISMIC_APP_ID org.example.seismic2800)
