@@ -1,6 +1,8 @@
 #include "fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace ui {
@@ -25,7 +27,11 @@ void LoadBundledFonts() {
              {":/fonts/Vazirmatn-Regular.ttf", ":/fonts/Vazirmatn-Bold.ttf",
               ":/fonts/Vazirmatn-FD-Regular.ttf", ":/fonts/Vazirmatn-FD-Bold.ttf",
               ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            // The font files are stored uncompressed in the program, so the font
+            // database can read them in place instead of copying each one.
+            const QResource resource(QString::fromLatin1(file));
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), resource.size()));
         }
         return true;
     }();
