@@ -7,6 +7,11 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "form_c3.h"
+#include "form_des.h"
+#include "form_tarvo.h"
+#include "form_tarvotahlili.h"
+#include "form_tarvozb.h"
 #include "twips.h"
 #include "window.h"
 
@@ -73,12 +78,19 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     QPushButton* spectral = AddCalculatorButton(
         this, "Command8",
         QStringLiteral("جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير"), 5880);
-    AddInformationButton(
+    QPushButton* appeal = AddInformationButton(
         this, "Command1",
         QStringLiteral("صحبتي کوتاه با مهندسين عزيزي که از نرم افزار استفاده ميکنند"),
         TwipsRect(6120, 8160, 4695, 615));
-    AddInformationButton(this, "Command10", QStringLiteral("Bamdor"),
-                         TwipsRect(10920, 8160, 2175, 615));
+    QPushButton* companion = AddInformationButton(this, "Command10", QStringLiteral("Bamdor"),
+                                                  TwipsRect(10920, 8160, 2175, 615));
+
+    connect(empirical, &QPushButton::clicked, this, [this] { OpenModal<Form_Tarvo>(this); });
+    connect(analytical, &QPushButton::clicked, this,
+            [this] { OpenModal<Form_Tarvotahlili>(this); });
+    connect(spectral, &QPushButton::clicked, this, [this] { OpenModal<Form_Tarvozb>(this); });
+    connect(appeal, &QPushButton::clicked, this, [this] { OpenModal<Form_C3>(this); });
+    connect(companion, &QPushButton::clicked, this, [this] { OpenModal<Form_des>(this); });
 
     // The analytical-period button holds the focus when the window opens.
     setTabOrder(analytical, empirical);

@@ -8,8 +8,12 @@
 #include <QPushButton>
 
 #include "code_tables.h"
+#include "coefficient_reports.h"
 #include "controls.h"
 #include "fonts.h"
+#include "form_c1.h"
+#include "form_eq.h"
+#include "form_pahnebandi.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "refusals.h"
@@ -231,17 +235,25 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
     QPushButton* compute =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("K ,C محاسبه ضرايب"),
                   TwipsRect(10320, 8160, 2775, 510), Unicode(11.25, true), kComputeFace, kToolTip);
-    AddButton(this, QStringLiteral("Command4"), QStringLiteral("نقشه پهنه بندي خطر نسبي زلزله"),
-              TwipsRect(7800, 8160, 2415, 510), Mehr(9), kOrangeFace, kToolTip);
-    AddButton(this, QStringLiteral("Command2"), QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
-              TwipsRect(7800, 8760, 3135, 510), Mehr(9.75), kOrangeFace, kToolTip);
-    AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
-              TwipsRect(11040, 8760, 2055, 510), Unicode(9.75, true), kOrangeFace, kToolTip);
-    AddButton(this, QStringLiteral("Command5"),
-              QStringLiteral("تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي"),
-              TwipsRect(3960, 2640, 2055, 1545), Mehr(11.25), kOrangeFace, kToolTip, true);
+    QPushButton* zoningMap =
+        AddButton(this, QStringLiteral("Command4"), QStringLiteral("نقشه پهنه بندي خطر نسبي زلزله"),
+                  TwipsRect(7800, 8160, 2415, 510), Mehr(9), kOrangeFace, kToolTip);
+    QPushButton* distribution = AddButton(
+        this, QStringLiteral("Command2"), QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
+        TwipsRect(7800, 8760, 3135, 510), Mehr(9.75), kOrangeFace, kToolTip);
+    QPushButton* print =
+        AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
+                  TwipsRect(11040, 8760, 2055, 510), Unicode(9.75, true), kOrangeFace, kToolTip);
+    QPushButton* increaseNote =
+        AddButton(this, QStringLiteral("Command5"),
+                  QStringLiteral("تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي"),
+                  TwipsRect(3960, 2640, 2055, 1545), Mehr(11.25), kOrangeFace, kToolTip, true);
 
     connect(compute, &QPushButton::clicked, this, &Form_Tarvo::Compute);
+    connect(distribution, &QPushButton::clicked, this, [this] { OpenModal<Form_EQ>(this); });
+    connect(zoningMap, &QPushButton::clicked, this, [this] { OpenModal<Form_PAHNEBANDI>(this); });
+    connect(increaseNote, &QPushButton::clicked, this, [this] { OpenModal<Form_C1>(this); });
+    connect(print, &QPushButton::clicked, this, [this] { report::PrintEmpiricalReport(this); });
 }
 
 void Form_Tarvo::Compute() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "code_tables.h"
+#include "coefficient_reports.h"
 #include "coefficients.h"
 #include "controls.h"
 #include "factor_block.h"
@@ -318,10 +319,11 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
     QPushButton* compute = AddButton(
         this, QStringLiteral("Command1"), QStringLiteral("با زمات تناوب تحليلي  K ,C محاسبه ضرايب"),
         TwipsRect(8040, 8160, 5055, 510), FontOf(kUnicode975Bold), QColor(0, 255, 255), kToolTip);
-    AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
-              TwipsRect(8040, 8760, 5055, 510), FontOf(kUnicode12Bold), QColor(255, 128, 0),
-              kToolTip);
+    QPushButton* print = AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
+                                   TwipsRect(8040, 8760, 5055, 510), FontOf(kUnicode12Bold),
+                                   QColor(255, 128, 0), kToolTip);
     connect(compute, &QPushButton::clicked, this, &Form_Tarvotahlili::Compute);
+    connect(print, &QPushButton::clicked, this, [this] { report::PrintAnalyticalReport(this); });
 
     setTabOrder(period_, compute);
     period_->setFocus();

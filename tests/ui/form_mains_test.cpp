@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -40,6 +41,67 @@ class FormMainsTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(&window, "Command7"));
         QCOMPARE(Find<QPushButton>(&window, "Command7")->nextInFocusChain(),
                  Find<QPushButton>(&window, "Command2"));
+    }
+
+    void opensEachWindowModallyAndReturns_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("empirical") << "Command2"
+                                   << "Form_Tarvo";
+        QTest::newRow("analytical") << "Command7"
+                                    << "Form_Tarvotahlili";
+        QTest::newRow("spectral") << "Command8"
+                                  << "Form_Tarvozb";
+        QTest::newRow("appeal") << "Command1"
+                                << "Form_C3";
+        QTest::newRow("companion") << "Command10"
+                                   << "Form_des";
+    }
+
+    void opensEachWindowModallyAndReturns() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        ui::Form_MAINS mains;
+        mains.show();
+        QString opened;
+        testing_ui::WhenModalOpens([&](QWidget* modal) { opened = modal->objectName(); });
+        Find<QPushButton>(&mains, button)->click();
+        QCOMPARE(opened, window);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // Each opening is a fresh window, discarded on close.
+        QCOMPARE(mains.findChildren<QDialog*>().size(), 0);
+    }
+
+    // Main window, the empirical window, the note on the period increase, then the
+    // analytical window over the note; closing each returns to the one beneath.
+    void chainThroughTheNoteToTheAnalyticalWindow() {
+        ui::Form_MAINS mains;
+        mains.show();
+        QStringList steps;
+        const auto modalName = [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal ? modal->objectName() : QStringLiteral("none");
+        };
+        testing_ui::WhenModalOpens([&](QWidget* empirical) {
+            steps << empirical->objectName();
+            testing_ui::WhenModalOpens([&](QWidget* note) {
+                steps << note->objectName();
+                testing_ui::WhenModalOpens([&](QWidget* analytical) {
+                    steps << analytical->objectName();
+                    steps << QString("empirical blocked: %1")
+                                 .arg(!empirical->isEnabled() || modalName() != "Form_Tarvo");
+                });
+                Find<QPushButton>(note, "Command7")->click();
+                steps << "back to " + modalName();
+            });
+            Find<QPushButton>(empirical, "Command5")->click();
+            steps << "back to " + modalName();
+        });
+        Find<QPushButton>(&mains, "Command2")->click();
+        QCOMPARE(steps,
+                 QStringList({"Form_Tarvo", "Form_C1", "Form_Tarvotahlili", "empirical blocked: 1",
+                              "back to Form_C1", "back to Form_Tarvo"}));
+        QCOMPARE(modalName(), QStringLiteral("none"));
     }
 
     void grabsAtItsClientSize() {

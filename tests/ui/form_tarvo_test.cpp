@@ -267,6 +267,28 @@ class FormTarvoTest : public QObject {
         QCOMPARE(Outputs(&window), results);
     }
 
+    void opensItsWindowsModally_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("distribution") << "Command2" << "Form_EQ";
+        QTest::newRow("zoning map") << "Command4" << "Form_PAHNEBANDI";
+        QTest::newRow("increase note") << "Command5" << "Form_C1";
+    }
+
+    void opensItsWindowsModally() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        ui::Form_Tarvo tarvo(nullptr);
+        tarvo.show();
+        Compute(&tarvo);
+        const QStringList before = testing_ui::AllTexts(&tarvo);
+        QString opened;
+        testing_ui::WhenModalOpens([&](QWidget* modal) { opened = modal->objectName(); });
+        Find<QPushButton>(&tarvo, button)->click();
+        QCOMPARE(opened, window);
+        QCOMPARE(testing_ui::AllTexts(&tarvo), before);
+    }
+
     void grabsAtItsClientSize() {
         ui::Form_Tarvo window(nullptr);
         const QImage image = window.grab().toImage();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "application.h"
@@ -13,13 +14,25 @@ void ConfigureTestApplication() {
     ui::ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
+namespace {
+
+// A refusal message is a child of the window but not one of its controls.
+bool InMessageBox(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<const QMessageBox*>(w) != nullptr) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 QStringList AllTexts(const QWidget* window) {
     QStringList texts;
     for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        texts << box->objectName() + "=" + box->text();
+        if (!InMessageBox(box)) texts << box->objectName() + "=" + box->text();
     }
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        texts << label->objectName() + "=" + label->text();
+        if (!InMessageBox(label)) texts << label->objectName() + "=" + label->text();
     }
     return texts;
 }
@@ -27,9 +40,10 @@ QStringList AllTexts(const QWidget* window) {
 void WhenModalOpens(std::function<void(QWidget*)> inside) {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, inside] {
+    QWidget* before = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, inside, before] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
+        if (modal == nullptr || modal == before) return;
         poll->stop();
         poll->deleteLater();
         inside(modal);

@@ -24,12 +24,12 @@ Widget* Find(const QWidget* window, const QString& name) {
     return widget;
 }
 
-// The texts of every QLineEdit and QLabel of `window`, as "name=text" lines, to show
-// that a refused press changed nothing.
+// The texts of every QLineEdit and QLabel of `window` (a refusal message's own
+// labels aside), as "name=text" lines, to show that a refused press changed nothing.
 QStringList AllTexts(const QWidget* window);
 
-// Runs `inside` once the next modal window has opened, then closes that window.
-// Use before the click that opens it.
+// Runs `inside` once the next modal window has opened over the current one, then
+// closes that window. Use before the click that opens it; calls may nest.
 void WhenModalOpens(std::function<void(QWidget*)> inside);
 
 }  // namespace testing_ui
