@@ -44,5 +44,5 @@ fuzz:
 
 # The Debian package of an optimised build: build-package/seismic2800_<version>_<arch>.deb
 package: deps
-	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEISMIC_WERROR=OFF -S . -B build-package >/dev/null
+	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEISMIC_WERROR=$(WERROR) -S . -B build-package >/dev/null
 	@cmake --build build-package --target package
