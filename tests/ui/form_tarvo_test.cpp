@@ -270,9 +270,12 @@ class FormTarvoTest : public QObject {
     void opensItsWindowsModally_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("distribution") << "Command2" << "Form_EQ";
-        QTest::newRow("zoning map") << "Command4" << "Form_PAHNEBANDI";
-        QTest::newRow("increase note") << "Command5" << "Form_C1";
+        QTest::newRow("distribution") << "Command2"
+                                      << "Form_EQ";
+        QTest::newRow("zoning map") << "Command4"
+                                    << "Form_PAHNEBANDI";
+        QTest::newRow("increase note") << "Command5"
+                                       << "Form_C1";
     }
 
     void opensItsWindowsModally() {
