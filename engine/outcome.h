@@ -20,6 +20,9 @@ enum class Refusal {
     ZeroWeightedSum,        // storey distribution: no weight above the base level
     ZeroOverturningMoment,  // storey distribution: the overturning moment is 0
     NegativeElevation,      // storey distribution: a negative elevation with a fractional exponent
+    NegativePeriod,         // spectrum table: a period below 0 s or not a number
+    LastPeriodOutOfRange,   // spectrum table: a last period outside 0 to 10 s
+    UnsupportedPeriodStep,  // spectrum table: a step other than 0.01, 0.02, 0.05 or 0.1 s
 };
 
 template <class T>

@@ -38,6 +38,13 @@ QString RefusalText(Refusal reason) {
             return QStringLiteral(
                 "تراز يکي از طبقات پايين تر از تراز پايه است؛ با اين زمان تناوب توزيع نيرو "
                 "تعريف نمي شود.");
+        case Refusal::NegativePeriod:
+            return QStringLiteral("زمان تناوب نبايد منفي باشد.");
+        case Refusal::LastPeriodOutOfRange:
+            return QStringLiteral("آخرين زمان تناوب جدول بايد بين 0 و 10 ثانيه باشد.");
+        case Refusal::UnsupportedPeriodStep:
+            return QStringLiteral(
+                "لطفا گام زمان تناوب را از ميان 0.01، 0.02، 0.05 و 0.1 ثانيه انتخاب کنيد.");
     }
     return QStringLiteral("محاسبه انجام نشد.");
 }
