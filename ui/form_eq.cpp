@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "numbers.h"
+#include "palette.h"
 #include "refusals.h"
 #include "twips.h"
 
@@ -18,8 +19,6 @@ using seismic::kStoreyRows;
 using seismic::StoreyRecord;
 
 const QColor kWeightBoxBackground(224, 224, 224);
-const QColor kDarkGrey(64, 64, 64);
-const QColor kButtonFace(0, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 const QColor kLightCyan(128, 255, 255);
 // The building weight is written in the usual desktop scroll-bar grey.
@@ -81,7 +80,7 @@ void Form_EQ::AddStoreyGrid() {
     for (int storey = 1; storey <= kStoreyRows; ++storey) {
         const int row = storey - 1;
         const int top = kGridTop + kRowPitch * row;
-        const QColor captionBackground = storey % 2 == 1 ? QColor(Qt::black) : kDarkGrey;
+        const QColor captionBackground = storey % 2 == 1 ? QColor(Qt::black) : kCaptionBackground;
         AddLabel(this, QStringLiteral("LabelW%1").arg(storey), QStringLiteral("W%1").arg(storey),
                  TwipsRect(600, top, 975, 255), Bold(8), Qt::white, captionBackground,
                  kAlignCentre);
@@ -119,7 +118,7 @@ void Form_EQ::AddScalarInputs() {
 
     QPushButton* compute = AddButton(this, QStringLiteral("Command1"),
                                      QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
-                                     TwipsRect(5280, 3240, 2775, 540), Bold(9.75), kButtonFace,
+                                     TwipsRect(5280, 3240, 2775, 540), Bold(9.75), kComputeFace,
                                      QStringLiteral("اجراء  برنامه   "));
     connect(compute, &QPushButton::clicked, this, &Form_EQ::Compute);
 }

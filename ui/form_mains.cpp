@@ -12,6 +12,7 @@
 #include "form_tarvo.h"
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
+#include "palette.h"
 #include "twips.h"
 #include "window.h"
 
@@ -20,8 +21,6 @@ namespace ui {
 namespace {
 
 const QColor kTitleBackground(0, 64, 64);
-const QColor kCalculatorFace(0, 192, 192);
-const QColor kInformationFace(255, 128, 0);
 const QString kToolTip = QStringLiteral("  لطفا کليک کنيد  ");
 
 QPushButton* AddCalculatorButton(QWidget* window, const char* name, const QString& caption,
@@ -33,7 +32,7 @@ QPushButton* AddCalculatorButton(QWidget* window, const char* name, const QStrin
 QPushButton* AddInformationButton(QWidget* window, const char* name, const QString& caption,
                                   const QRect& rect) {
     return AddButton(window, QString::fromLatin1(name), caption, rect,
-                     FaceFont(QStringLiteral("B Mehr"), 9.75, true), kInformationFace, kToolTip);
+                     FaceFont(QStringLiteral("B Mehr"), 9.75, true), kOrangeFace, kToolTip);
 }
 
 }  // namespace

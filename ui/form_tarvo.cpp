@@ -16,6 +16,7 @@
 #include "form_pahnebandi.h"
 #include "list_rows.h"
 #include "numbers.h"
+#include "palette.h"
 #include "refusals.h"
 #include "sketch.h"
 #include "twips.h"
@@ -26,14 +27,7 @@ namespace {
 
 using seismic::EmpiricalInputs;
 
-const QColor kCaptionBackground(64, 64, 64);
-const QColor kListBackground(192, 255, 192);
-const QColor kListText(0, 0, 128);
-const QColor kResultGreen(0, 255, 0);
 const QColor kResultLight(240, 240, 240);
-const QColor kComputeFace(0, 255, 255);
-const QColor kOrangeFace(255, 128, 0);
-const QString kToolTip = QStringLiteral("لطفا کليک کنيد");
 // The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12 points
 // its sentence would not fit.
 constexpr double kCoefficientPoints = 10.5;
@@ -234,20 +228,20 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
 
     QPushButton* compute =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("K ,C محاسبه ضرايب"),
-                  TwipsRect(10320, 8160, 2775, 510), Unicode(11.25, true), kComputeFace, kToolTip);
+                  TwipsRect(10320, 8160, 2775, 510), Unicode(11.25, true), kComputeFace, kClickTip);
     QPushButton* zoningMap =
         AddButton(this, QStringLiteral("Command4"), QStringLiteral("نقشه پهنه بندي خطر نسبي زلزله"),
-                  TwipsRect(7800, 8160, 2415, 510), Mehr(9), kOrangeFace, kToolTip);
+                  TwipsRect(7800, 8160, 2415, 510), Mehr(9), kOrangeFace, kClickTip);
     QPushButton* distribution = AddButton(
         this, QStringLiteral("Command2"), QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
-        TwipsRect(7800, 8760, 3135, 510), Mehr(9.75), kOrangeFace, kToolTip);
+        TwipsRect(7800, 8760, 3135, 510), Mehr(9.75), kOrangeFace, kClickTip);
     QPushButton* print =
         AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
-                  TwipsRect(11040, 8760, 2055, 510), Unicode(9.75, true), kOrangeFace, kToolTip);
+                  TwipsRect(11040, 8760, 2055, 510), Unicode(9.75, true), kOrangeFace, kClickTip);
     QPushButton* increaseNote =
         AddButton(this, QStringLiteral("Command5"),
                   QStringLiteral("تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي"),
-                  TwipsRect(3960, 2640, 2055, 1545), Mehr(11.25), kOrangeFace, kToolTip, true);
+                  TwipsRect(3960, 2640, 2055, 1545), Mehr(11.25), kOrangeFace, kClickTip, true);
 
     connect(compute, &QPushButton::clicked, this, &Form_Tarvo::Compute);
     connect(distribution, &QPushButton::clicked, this, [this] { OpenModal<Form_EQ>(this); });

@@ -15,6 +15,7 @@
 #include "fonts.h"
 #include "list_rows.h"
 #include "numbers.h"
+#include "palette.h"
 #include "refusals.h"
 #include "sketch.h"
 #include "twips.h"
@@ -25,15 +26,10 @@ namespace {
 
 using seismic::CoefficientResult;
 
-const QColor kCaptionBackground(64, 64, 64);
-const QColor kListBackground(192, 255, 192);
-const QColor kListText(0, 0, 128);
-const QColor kResultText(0, 255, 0);
 const QColor kPlainResultText(224, 224, 224);
 const QColor kNoteText(255, 255, 128);
 const QColor kTitleText(255, 255, 0);
 const QColor kSketchColour(Qt::white);
-const QString kToolTip = QStringLiteral("لطفا کليک کنيد");
 const QString kWeightCaption = QStringLiteral("وزن ساختمان W(ton )");
 const QString kPeriodCaption = QStringLiteral("زمان تناوب تحليليT(Etabs )");
 
@@ -85,7 +81,7 @@ const std::array<ResultField, 10>& ResultFields() {
         {"Text10",
          {6360, 2400, 4215, 375},
          {"Arial", 12, true},
-         kResultText,
+         kResultGreen,
          [](const CoefficientResult& r) {
              return QStringLiteral("    ضريب زلزله حداقل C= ") + Rounded(r.Cmin, 4);
          }},
@@ -100,7 +96,7 @@ const std::array<ResultField, 10>& ResultFields() {
         {"Text4",
          {7680, 4680, 2775, 435},
          kUnicode975Bold,
-         kResultText,
+         kResultGreen,
          [](const CoefficientResult& r) {
              return QStringLiteral(" برش پايه  V = ") + Rounded(r.V, 1) +
                     QStringLiteral("    ton ");
@@ -108,14 +104,14 @@ const std::array<ResultField, 10>& ResultFields() {
         {"Text8",
          {8040, 1680, 2535, 375},
          kUnicode1125Bold,
-         kResultText,
+         kResultGreen,
          [](const CoefficientResult& r) {
              return QStringLiteral("ضريب زلزله C =  ") + Rounded(r.C, 4);
          }},
         {"Text9",
          {6000, 1680, 2055, 375},
          {"Arabic Transparent", 9.75, true},
-         kResultText,
+         kResultGreen,
          [](const CoefficientResult&) { return QStringLiteral("ETABS براي استفاده در "); }},
         {"Text6",
          {6360, 4200, 3735, 270},
@@ -127,7 +123,7 @@ const std::array<ResultField, 10>& ResultFields() {
         {"Text5",
          {6360, 2040, 4215, 375},
          kUnicode1125Bold,
-         kResultText,
+         kResultGreen,
          [](const CoefficientResult& r) {
              return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
                     Rounded(r.K, 3);
@@ -318,10 +314,10 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
 
     QPushButton* compute = AddButton(
         this, QStringLiteral("Command1"), QStringLiteral("با زمات تناوب تحليلي  K ,C محاسبه ضرايب"),
-        TwipsRect(8040, 8160, 5055, 510), FontOf(kUnicode975Bold), QColor(0, 255, 255), kToolTip);
-    QPushButton* print = AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
-                                   TwipsRect(8040, 8760, 5055, 510), FontOf(kUnicode12Bold),
-                                   QColor(255, 128, 0), kToolTip);
+        TwipsRect(8040, 8160, 5055, 510), FontOf(kUnicode975Bold), kComputeFace, kClickTip);
+    QPushButton* print =
+        AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
+                  TwipsRect(8040, 8760, 5055, 510), FontOf(kUnicode12Bold), kOrangeFace, kClickTip);
     connect(compute, &QPushButton::clicked, this, &Form_Tarvotahlili::Compute);
     connect(print, &QPushButton::clicked, this, [this] { report::PrintAnalyticalReport(this); });
 

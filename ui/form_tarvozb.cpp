@@ -11,6 +11,7 @@
 #include "form_z.h"
 #include "list_rows.h"
 #include "numbers.h"
+#include "palette.h"
 #include "refusals.h"
 #include "twips.h"
 
@@ -20,16 +21,11 @@ namespace {
 
 const QColor kBackground(0, 64, 64);
 const QColor kCaptionText(255, 255, 128);
-const QColor kListBackground(192, 255, 192);
-const QColor kListText(0, 0, 128);
-const QColor kResultText(0, 255, 0);
-const QColor kComputeFace(0, 192, 192);
-const QColor kFigureFace(255, 128, 0);
+const QString kRunTip = QStringLiteral("اجراء  برنامه");
 const QString kArialUnicode = QStringLiteral("@Arial Unicode MS");
-const QString kButtonTip = QStringLiteral("اجراء  برنامه");
 
 QLineEdit* AddResult(QWidget* window, const char* name, const QRect& rect, double points, bool bold,
-                     const QColor& text = kResultText) {
+                     const QColor& text = kResultGreen) {
     return AddReadout(window, QString::fromLatin1(name), rect,
                       FaceFont(kArialUnicode, points, bold), text);
 }
@@ -67,16 +63,16 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
 
     auto* compute =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("( B )محاسبه ضريب بازتاب"),
-                  TwipsRect(3840, 3120, 5415, 585), FaceFont(kArialUnicode, 12, true), kComputeFace,
-                  kButtonTip);
+                  TwipsRect(3840, 3120, 5415, 585), FaceFont(kArialUnicode, 12, true),
+                  kCalculatorFace, kRunTip);
     auto* highChart = AddButton(
         this, QStringLiteral("Command2"),
         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
-        TwipsRect(3840, 3840, 5415, 495), FaceFont(kArialUnicode, 9), kFigureFace, kButtonTip);
+        TwipsRect(3840, 3840, 5415, 495), FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
     auto* lowChart = AddButton(
         this, QStringLiteral("Command3"),
         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
-        TwipsRect(3840, 4440, 5415, 495), FaceFont(kArialUnicode, 9), kFigureFace, kButtonTip);
+        TwipsRect(3840, 4440, 5415, 495), FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
 
     shapeFactorOut_ = AddResult(this, "Text2", TwipsRect(5640, 240, 3495, 495), 12, false);
     correctionOut_ = AddResult(this, "Text4", TwipsRect(5640, 840, 3495, 495), 12, false);
