@@ -212,8 +212,9 @@ void PaintMarkers(QPainter& painter, const ChartData& data, const QRectF& plot, 
         painter.setBrush(marker.colour);
         painter.drawEllipse(at, radius, radius);
         if (!marker.label.isEmpty()) {
-            DrawTag(painter, marker.label, at + QPointF(radius, -radius),
-                    Qt::AlignRight | Qt::AlignTop, marker.colour, data.paper);
+            const QPointF clear(marker.labelSide & Qt::AlignLeft ? -radius : radius,
+                                marker.labelSide & Qt::AlignBottom ? radius : -radius);
+            DrawTag(painter, marker.label, at + clear, marker.labelSide, marker.colour, data.paper);
         }
     }
 }

@@ -39,6 +39,8 @@ struct ChartMarker {
     QPointF point;  // axis units
     QString label;
     QColor colour;
+    // The side of the point on which the label stands.
+    Qt::Alignment labelSide = Qt::AlignRight | Qt::AlignTop;
 };
 
 struct ChartData {

@@ -57,10 +57,14 @@ void TellRefusal(QWidget* window, const QString& message) {
     box->open();
 }
 
+QString BoxRefusalText(const QString& caption, Refusal reason) {
+    return QStringLiteral("«%1»: %2").arg(caption, RefusalText(reason));
+}
+
 std::optional<float> ReadBox(QWidget* window, const QLineEdit* box, const QString& caption) {
     const auto value = seismic::ReadSingle(box->text().toStdString());
     if (value) return *value;
-    TellRefusal(window, QStringLiteral("«%1»: %2").arg(caption, RefusalText(value.refusal())));
+    TellRefusal(window, BoxRefusalText(caption, value.refusal()));
     return std::nullopt;
 }
 

@@ -19,6 +19,9 @@ QString RefusalText(seismic::Refusal reason);
 // Shows `message` in a warning box over `window`, without waiting for it to close.
 void TellRefusal(QWidget* window, const QString& message);
 
+// Why the box named by `caption` (its Persian caption) could not be read.
+QString BoxRefusalText(const QString& caption, seismic::Refusal reason);
+
 // Reads a typed number from `box` as a single. When the text cannot be read, tells
 // the engineer which box (named by `caption`, its Persian caption) is at fault and
 // returns nothing.

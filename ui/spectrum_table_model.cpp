@@ -1,0 +1,54 @@
+#include "spectrum_table_model.h"
+
+#include <utility>
+
+#include "spectrum_text.h"
+
+namespace ui {
+
+namespace {
+
+// The window's column headings; A·B·I/Ru with its multiplication dots.
+QString Heading(SpectrumColumn column) {
+    switch (column) {
+        case SpectrumColumn::T:
+            return QStringLiteral("T (s)");
+        case SpectrumColumn::Sa:
+            return QStringLiteral("A·B·I/Ru");
+        default:
+            return ColumnName(column);
+    }
+}
+
+}  // namespace
+
+SpectrumTableModel::SpectrumTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SpectrumTableModel::SetRows(std::vector<seismic::SpectrumRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int SpectrumTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int SpectrumTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kSpectrumColumns;
+}
+
+QVariant SpectrumTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role != Qt::DisplayRole) return {};
+    return CellText(rows_[static_cast<std::size_t>(index.row())],
+                    static_cast<SpectrumColumn>(index.column()));
+}
+
+QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return Heading(static_cast<SpectrumColumn>(section));
+}
+
+}  // namespace ui
