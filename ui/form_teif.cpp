@@ -50,7 +50,7 @@ const QString kToolTip = QStringLiteral("لطفا کليک کنيد");
 const QString kLastPeriodCaption = QStringLiteral("آخرين زمان تناوب");
 const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نشانه");
 
-// The step list's rows and the steps per second each stands for.
+// The step box's choices and the steps per second each stands for.
 struct Step {
     const char* text;
     int stepsPerSecond;
