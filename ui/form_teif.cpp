@@ -24,6 +24,7 @@
 #include "fonts.h"
 #include "list_rows.h"
 #include "number_text.h"
+#include "palette.h"
 #include "refusals.h"
 #include "spectrum_chart.h"
 #include "spectrum_table_model.h"
@@ -36,17 +37,11 @@ namespace {
 
 using seismic::SpectrumRow;
 
-const QColor kCaptionBackground(64, 64, 64);
 const QColor kTitleText(255, 255, 128);
 const QColor kTitleBackground(0, 64, 64);
-const QColor kListBackground(192, 255, 192);
-const QColor kListText(0, 0, 128);
 const QColor kFaultText(255, 160, 64);
-const QColor kCopyFace(0, 192, 192);
-const QColor kSaveFace(255, 128, 0);
 const QString kArialUnicode = QStringLiteral("@Arial Unicode MS");
 const QString kMehr = QStringLiteral("B Mehr");
-const QString kToolTip = QStringLiteral("لطفا کليک کنيد");
 const QString kLastPeriodCaption = QStringLiteral("آخرين زمان تناوب");
 const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نشانه");
 
@@ -233,12 +228,14 @@ Form_Teif::Form_Teif(QWidget* opener)
     }
     etabsB_->setChecked(true);
 
-    auto* copy = AddButton(
-        this, QStringLiteral("Command1"), QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-        TwipsRect(5640, 8280, 3840, 480), FaceFont(kArialUnicode, 9.75, true), kCopyFace, kToolTip);
-    auto* save = AddButton(
-        this, QStringLiteral("Command2"), QStringLiteral("ذخيره فايل طيف براي ETABS"),
-        TwipsRect(5640, 8820, 3840, 480), FaceFont(kArialUnicode, 9.75, true), kSaveFace, kToolTip);
+    auto* copy = AddButton(this, QStringLiteral("Command1"),
+                           QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
+                           TwipsRect(5640, 8280, 3840, 480), FaceFont(kArialUnicode, 9.75, true),
+                           kCalculatorFace, kClickTip);
+    auto* save =
+        AddButton(this, QStringLiteral("Command2"), QStringLiteral("ذخيره فايل طيف براي ETABS"),
+                  TwipsRect(5640, 8820, 3840, 480), FaceFont(kArialUnicode, 9.75, true),
+                  kOrangeFace, kClickTip);
     fault_ = AddLabel(this, ArrayName("Label1", 10), QString(), TwipsRect(5640, 9360, 3840, 720),
                       FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
 
