@@ -12,6 +12,7 @@
 #include "form_tarvo.h"
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
+#include "form_teif.h"
 #include "palette.h"
 #include "twips.h"
 #include "window.h"
@@ -77,6 +78,8 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     QPushButton* spectral = AddCalculatorButton(
         this, "Command8",
         QStringLiteral("جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير"), 5880);
+    QPushButton* wholeSpectrum =
+        AddCalculatorButton(this, "Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600);
     QPushButton* appeal = AddInformationButton(
         this, "Command1",
         QStringLiteral("صحبتي کوتاه با مهندسين عزيزي که از نرم افزار استفاده ميکنند"),
@@ -88,12 +91,14 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     connect(analytical, &QPushButton::clicked, this,
             [this] { OpenModal<Form_Tarvotahlili>(this); });
     connect(spectral, &QPushButton::clicked, this, [this] { OpenModal<Form_Tarvozb>(this); });
+    connect(wholeSpectrum, &QPushButton::clicked, this, [this] { OpenModal<Form_Teif>(this); });
     connect(appeal, &QPushButton::clicked, this, [this] { OpenModal<Form_C3>(this); });
     connect(companion, &QPushButton::clicked, this, [this] { OpenModal<Form_des>(this); });
 
     // The analytical-period button holds the focus when the window opens.
     setTabOrder(analytical, empirical);
     setTabOrder(empirical, spectral);
+    setTabOrder(spectral, wholeSpectrum);
     analytical->setFocus();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -15,7 +15,7 @@ class FormMainsTest : public QObject {
   private slots:
     void initTestCase() { testing_ui::ConfigureTestApplication(); }
 
-    void hasTheCodeTitleAndItsFiveButtons() {
+    void hasTheCodeTitleAndItsButtons() {
         ui::Form_MAINS window;
         QCOMPARE(
             window.windowTitle(),
@@ -29,7 +29,10 @@ class FormMainsTest : public QObject {
         QCOMPARE(Find<QLabel>(&window, "Label1(0)")->text(),
                  QStringLiteral("IRANIAN CODE OF PRACTICE FOR SEISMIC RESISTANT DESIGN OF BULDINGS "
                                 "  Standard No.2800 ( 4\" Edition )"));
-        for (const char* name : {"Command1", "Command2", "Command7", "Command8", "Command10"}) {
+        QCOMPARE(Find<QPushButton>(&window, "Command3")->geometry(),
+                 ui::TwipsRect(6120, 6600, 6975, 615));
+        for (const char* name :
+             {"Command1", "Command2", "Command3", "Command7", "Command8", "Command10"}) {
             QVERIFY(Find<QPushButton>(&window, name)->toolTip().contains("لطفا کليک کنيد"));
         }
     }
