@@ -1,9 +1,13 @@
-// The smallest toolkit program with a window: the yardstick for the program's start.
+// The smallest toolkit program with a window and a line of text: the yardstick for
+// the program's start. The text matters, since the first text drawn sets up the font
+// database, which every program with words in its window pays for.
+#include <QLabel>
+
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window(QStringLiteral("Hello"));
     window.resize(888, 600);
     startup::FirstPaint probe(&window);
     window.show();
