@@ -327,8 +327,10 @@ void Form_Teif::SaveEtabsFile() {
     // name only once it is complete: a failed write leaves nothing behind.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return;
-    TellRefusal(this, QStringLiteral("فايل طيف ذخيره نشد؛ لطفا مسير ديگري انتخاب کنيد:\n%1")
-                          .arg(QDir::toNativeSeparators(path)));
+    TellRefusal(this,
+                QStringLiteral("فايل طيف ذخيره نشد؛ لطفا مسير ديگري انتخاب کنيد:\n%1")
+                    .arg(QDir::toNativeSeparators(path)),
+                QStringLiteral("ذخيره فايل انجام نشد"));
 }
 
 }  // namespace ui

@@ -49,9 +49,10 @@ QString RefusalText(Refusal reason) {
     return QStringLiteral("محاسبه انجام نشد.");
 }
 
-void TellRefusal(QWidget* window, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("محاسبه انجام نشد"), message,
-                                QMessageBox::Ok, window);
+void TellRefusal(QWidget* window, const QString& message, const QString& title) {
+    auto* box = new QMessageBox(QMessageBox::Warning,
+                                title.isEmpty() ? QStringLiteral("محاسبه انجام نشد") : title,
+                                message, QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("refusalMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

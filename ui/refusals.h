@@ -17,7 +17,8 @@ namespace ui {
 QString RefusalText(seismic::Refusal reason);
 
 // Shows `message` in a warning box over `window`, without waiting for it to close.
-void TellRefusal(QWidget* window, const QString& message);
+// The box's title says the calculation was not done, unless another is given.
+void TellRefusal(QWidget* window, const QString& message, const QString& title = QString());
 
 // Why the box named by `caption` (its Persian caption) could not be read.
 QString BoxRefusalText(const QString& caption, seismic::Refusal reason);
