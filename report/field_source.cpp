@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include "list_selection.h"
+
 namespace report {
 
 FieldSource WindowFields(const QWidget* window) {
@@ -16,9 +18,7 @@ FieldSource WindowFields(const QWidget* window) {
         },
         [window](const QString& name) {
             const auto* list = window->findChild<QListWidget*>(name);
-            if (list == nullptr) return QString();
-            const QList<QListWidgetItem*> selected = list->selectedItems();
-            return selected.isEmpty() ? QString() : selected.front()->text();
+            return list == nullptr ? QString() : ui::SelectedText(list);
         },
     };
 }

@@ -125,14 +125,4 @@ QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& reso
     return picture;
 }
 
-int SelectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.front());
-}
-
-QString SelectedText(const QListWidget* list) {
-    const int row = SelectedRow(list);
-    return row < 0 ? QString() : list->item(row)->text();
-}
-
 }  // namespace ui

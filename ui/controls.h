@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "list_selection.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,11 +60,5 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
 // A picture from the bundled SVG resources, scaled to fill its rectangle.
 QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
                        const QRect& rect, bool border = false);
-
-// The selected row of a list, -1 when none is selected.
-int SelectedRow(const QListWidget* list);
-
-// The text of the selected row, exactly as the list shows it; empty for none.
-QString SelectedText(const QListWidget* list);
 
 }  // namespace ui

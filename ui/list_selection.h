@@ -1,0 +1,17 @@
+// What a list's selection stands for, read the same way by the windows and the
+// printed reports: a list counts as chosen only when it has a selected row.
+#pragma once
+
+#include <QString>
+
+class QListWidget;
+
+namespace ui {
+
+// The selected row of a list, -1 when none is selected.
+int SelectedRow(const QListWidget* list);
+
+// The text of the selected row, exactly as the list shows it; empty for none.
+QString SelectedText(const QListWidget* list);
+
+}  // namespace ui
