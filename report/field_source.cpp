@@ -18,7 +18,7 @@ FieldSource WindowFields(const QWidget* window) {
         },
         [window](const QString& name) {
             const auto* list = window->findChild<QListWidget*>(name);
-            return list == nullptr ? QString() : ui::SelectedText(list);
+            return list == nullptr ? QString() : desktop::SelectedText(list);
         },
     };
 }

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "messages.h"
+
 namespace report {
 
 namespace {
@@ -50,10 +52,7 @@ QString AskPdfPath(QWidget* window, const QString& reason) {
 }
 
 void Tell(QWidget* window, const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, kCaption, message, QMessageBox::Ok, window);
-    box->setObjectName(QStringLiteral("reportMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    desktop::Tell(window, kCaption, message, QStringLiteral("reportMessage"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::vector<PlacedPiece> Place(const std::vector<ReportLine>& page, QPaintDevice
     const double pixelsPerCmY = device->logicalDpiY() / kCentimetresPerInch;
     std::vector<PlacedPiece> placed;
     for (const ReportLine& line : page) {
-        const QFont font = ui::FaceFont(line.face, line.size);
+        const QFont font = desktop::FaceFont(line.face, line.size);
         QPointF at(line.x * pixelsPerCmX, line.y * pixelsPerCmY);
         for (const QString& piece : line.pieces) {
             if (piece.isEmpty()) continue;
@@ -74,7 +74,7 @@ double FitScale(const std::vector<PlacedPiece>& placed, const QPaintDevice* devi
 }  // namespace
 
 void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page) {
-    ui::LoadBundledFonts();
+    desktop::LoadBundledFonts();
     const std::vector<PlacedPiece> placed = Place(page, painter.device());
     const double scale = FitScale(placed, painter.device());
     painter.save();

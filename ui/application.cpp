@@ -11,8 +11,8 @@
 namespace ui {
 
 void ConfigureApplication(QApplication& app) {
-    LoadBundledFonts();
-    app.setFont(FaceFont(QStringLiteral("@Arial Unicode MS"), 9));
+    desktop::LoadBundledFonts();
+    app.setFont(desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 9));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
 

@@ -29,8 +29,8 @@ constexpr std::array<FactorRow, 4> kRows{{
 }  // namespace
 
 FactorBlock::FactorBlock(QWidget* window, const Geometry& geometry) {
-    const QFont valueFont = FaceFont(QStringLiteral("Arial MT Black"), 12);
-    const QFont nameFont = FaceFont(QStringLiteral("B Mehr"), 9.75, true);
+    const QFont valueFont = desktop::FaceFont(QStringLiteral("Arial MT Black"), 12);
+    const QFont nameFont = desktop::FaceFont(QStringLiteral("B Mehr"), 9.75, true);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const FactorRow& row = kRows[i];
         AddPicture(window, QString::fromLatin1(row.tile), QString::fromLatin1(row.picture),

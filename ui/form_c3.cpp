@@ -48,9 +48,9 @@ Form_C3::Form_C3(QWidget* opener)
     AddPicture(this, QStringLiteral("Image1"), QStringLiteral(":/images/appeal.svg"),
                TwipsRect(120, 120, 3480, 3480));
     AddLabel(this, QStringLiteral("Label1"), QStringLiteral("حمايت از کودکان مبتلا به سرطان"),
-             TwipsRect(0, 3720, 3495, 975), FaceFont(QStringLiteral("B Mehr"), 12, true), kYellow,
+             TwipsRect(0, 3720, 3495, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kYellow,
              QColor(), kTopRight, true);
-    const QFont large = FaceFont(QStringLiteral("B Mehr"), 15.75, true);
+    const QFont large = desktop::FaceFont(QStringLiteral("B Mehr"), 15.75, true);
     AddLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("کمک خود را از راه يک موسسه خيريه معتبر و ثبت شده که مي شناسيد بپردازيد"),
@@ -61,7 +61,7 @@ Form_C3::Form_C3(QWidget* opener)
                TwipsRect(360, 7560, 2655, 1425));
     QLabel* letter = AddLabel(
         this, QStringLiteral("Label3"), kLetter, TwipsRect(3600, -360, 10215, 10095),
-        FaceFont(QStringLiteral("B Mehr"), 12, true), Qt::white, QColor(), kTopRight, true);
+        desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), Qt::white, QColor(), kTopRight, true);
     letter->setContentsMargins(Px(240), 0, Px(120), 0);
 }
 

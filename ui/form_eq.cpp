@@ -25,7 +25,7 @@ const QColor kLightCyan(128, 255, 255);
 const QColor kScrollBar(200, 200, 200);
 
 QFont Bold(double points) {
-    return FaceFont(QStringLiteral("@Arial Unicode MS"), points, true);
+    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), points, true);
 }
 
 // The storey table: storey 1 in the top row; a building of fewer storeys leaves

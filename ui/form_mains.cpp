@@ -27,13 +27,13 @@ const QString kToolTip = QStringLiteral("  لطفا کليک کنيد  ");
 QPushButton* AddCalculatorButton(QWidget* window, const char* name, const QString& caption,
                                  int top) {
     return AddButton(window, QString::fromLatin1(name), caption, TwipsRect(6120, top, 6975, 615),
-                     FaceFont(QStringLiteral("B Mehr"), 12, true), kCalculatorFace, kToolTip);
+                     desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kCalculatorFace, kToolTip);
 }
 
 QPushButton* AddInformationButton(QWidget* window, const char* name, const QString& caption,
                                   const QRect& rect) {
     return AddButton(window, QString::fromLatin1(name), caption, rect,
-                     FaceFont(QStringLiteral("B Mehr"), 9.75, true), kOrangeFace, kToolTip);
+                     desktop::FaceFont(QStringLiteral("B Mehr"), 9.75, true), kOrangeFace, kToolTip);
 }
 
 }  // namespace
@@ -53,21 +53,21 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
     AddLabel(this, ArrayName("Label1", 1),
              QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله"),
-             TwipsRect(5160, 240, 8535, 2295), FaceFont(QStringLiteral("B Mehr"), 21.75, true),
+             TwipsRect(5160, 240, 8535, 2295), desktop::FaceFont(QStringLiteral("B Mehr"), 21.75, true),
              Qt::white, kTitleBackground, topCentre, true);
     AddLabel(this, ArrayName("Label1", 4), QStringLiteral("استاندارد 2800 ويرايش 4"),
-             TwipsRect(7560, 960, 5175, 975), FaceFont(QStringLiteral("B Mehr"), 18, true),
+             TwipsRect(7560, 960, 5175, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 18, true),
              Qt::white, kTitleBackground, topCentre);
     AddLabel(this, ArrayName("Label1", 0),
              QStringLiteral("IRANIAN CODE OF PRACTICE FOR SEISMIC RESISTANT DESIGN OF BULDINGS   "
                             "Standard No.2800 ( 4\" Edition )"),
              TwipsRect(6360, 2280, 6615, 2175),
-             FaceFont(QStringLiteral("Arabic Transparent"), 15.75, true), Qt::white,
+             desktop::FaceFont(QStringLiteral("Arabic Transparent"), 15.75, true), Qt::white,
              kTitleBackground, topCentre, true);
     // The two contact labels stay empty: the program names no maker.
     for (auto [index, left, top] : {std::tuple{2, 1080, 2040}, std::tuple{3, 1200, 2400}}) {
         AddLabel(this, ArrayName("Label1", index), QString(), TwipsRect(left, top, 2775, 375),
-                 FaceFont(QStringLiteral("B Mehr"), 9.75, true), Qt::white, Qt::black);
+                 desktop::FaceFont(QStringLiteral("B Mehr"), 9.75, true), Qt::white, Qt::black);
     }
 
     QPushButton* empirical = AddCalculatorButton(

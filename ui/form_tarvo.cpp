@@ -33,10 +33,10 @@ const QColor kResultLight(240, 240, 240);
 constexpr double kCoefficientPoints = 10.5;
 
 QFont Unicode(double points, bool bold = false) {
-    return FaceFont(QStringLiteral("@Arial Unicode MS"), points, bold);
+    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), points, bold);
 }
 QFont Mehr(double points) {
-    return FaceFont(QStringLiteral("B Mehr"), points, true);
+    return desktop::FaceFont(QStringLiteral("B Mehr"), points, true);
 }
 
 struct ListDefinition {
@@ -207,14 +207,14 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
         return AddReadout(this, QString::fromLatin1(name), rect, font, colour);
     };
     etabsNote_ = readout("Text9", TwipsRect(6240, 1560, 2415, 375),
-                         FaceFont(QStringLiteral("B Nazanin"), 12, true), kResultGreen);
+                         desktop::FaceFont(QStringLiteral("B Nazanin"), 12, true), kResultGreen);
     coefficient_ = readout("Text8", TwipsRect(8640, 1560, 2295, 375),
-                           FaceFont(QStringLiteral("Arabic Transparent"), kCoefficientPoints, true),
+                           desktop::FaceFont(QStringLiteral("Arabic Transparent"), kCoefficientPoints, true),
                            kResultGreen);
     exponent_ = readout("Text5", TwipsRect(6360, 1920, 4215, 375),
-                        FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
+                        desktop::FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
     cmin_ = readout("Text7", TwipsRect(6360, 2280, 4215, 375),
-                    FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
+                    desktop::FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
     period_ = readout("Text3", TwipsRect(6600, 3000, 3735, 375), Unicode(9.75, true), kResultLight);
     reflection_ =
         readout("Text6", TwipsRect(6600, 3360, 3735, 375), Unicode(9.75, true), kResultLight);
@@ -256,7 +256,7 @@ void Form_Tarvo::Compute() {
     const std::optional<float> W = ReadBox(this, weight_, QStringLiteral("وزن ساختمان"));
     if (!W) return;
     EmpiricalInputs inputs{*H, *W};
-    for (const auto& [list, field] : lists_) inputs.*field = SelectedRow(list);
+    for (const auto& [list, field] : lists_) inputs.*field = desktop::SelectedRow(list);
 
     const seismic::Outcome<seismic::CoefficientResult> outcome =
         seismic::ComputeEmpiricalCoefficients(inputs);
@@ -276,7 +276,7 @@ void Form_Tarvo::Compute() {
     sketchHeight_->setText(QStringLiteral("  H =  ") + Rounded(*H, 3) + QStringLiteral(" m "));
     exponent_->setText(QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
                        Rounded(r.K, 3));
-    systemName_->setText(SelectedText(lateralSystem_));
+    systemName_->setText(desktop::SelectedText(lateralSystem_));
     factors_.Show(r);
 }
 

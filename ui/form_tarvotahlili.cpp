@@ -48,7 +48,7 @@ constexpr Face kMehr975Bold{"B Mehr", 9.75, true};
 constexpr Face kMehr12Bold{"B Mehr", 12, true};
 
 QFont FontOf(const Face& face) {
-    return FaceFont(QString::fromLatin1(face.name), face.points, face.bold);
+    return desktop::FaceFont(QString::fromLatin1(face.name), face.points, face.bold);
 }
 
 struct TwipsBox {
@@ -334,11 +334,11 @@ void Form_Tarvotahlili::Compute() {
     if (!T) return;
 
     seismic::AnalyticalInputs in{*T, *W};
-    in.zone = SelectedRow(zone_);
-    in.soil = SelectedRow(soil_);
-    in.importance = SelectedRow(importance_);
-    in.lateralSystem = SelectedRow(lateralSystem_);
-    in.hazardLevel = SelectedRow(hazardLevel_);
+    in.zone = desktop::SelectedRow(zone_);
+    in.soil = desktop::SelectedRow(soil_);
+    in.importance = desktop::SelectedRow(importance_);
+    in.lateralSystem = desktop::SelectedRow(lateralSystem_);
+    in.hazardLevel = desktop::SelectedRow(hazardLevel_);
     const auto result = seismic::ComputeAnalyticalCoefficients(in);
     if (!result) {
         TellRefusal(this, RefusalText(result.refusal()));
@@ -348,7 +348,7 @@ void Form_Tarvotahlili::Compute() {
     for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i]->setText(ResultFields()[i].text(*result));
     }
-    systemName_->setText(SelectedText(lateralSystem_));
+    systemName_->setText(desktop::SelectedText(lateralSystem_));
     factors_->Show(*result);
 }
 

@@ -27,7 +27,7 @@ const QString kArialUnicode = QStringLiteral("@Arial Unicode MS");
 QLineEdit* AddResult(QWidget* window, const char* name, const QRect& rect, double points, bool bold,
                      const QColor& text = kResultGreen) {
     return AddReadout(window, QString::fromLatin1(name), rect,
-                      FaceFont(kArialUnicode, points, bold), text);
+                      desktop::FaceFont(kArialUnicode, points, bold), text);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
                   QStringLiteral("محاسبه ضريب بازتاب ساختمان با داشتن زمان تناوب براساس آيين نامه "
                                  "2800 ايران ويرايش 4 جهت تحليل ديناميکي سازه  :  تحليل طيفي"),
                   TwipsSize(9360, 5220), kBackground) {
-    const QFont instruction = FaceFont(QStringLiteral("B Mehr"), 14.25, true);
+    const QFont instruction = desktop::FaceFont(QStringLiteral("B Mehr"), 14.25, true);
     AddLabel(this, ArrayName("Label1", 1),
              QStringLiteral("لطفا زمان تناوب را با افزايش 5./.  يا 0/1حداکثر"),
              TwipsRect(360, 360, 5055, 615), instruction, kCaptionText, QColor(), kAlignRight,
@@ -50,29 +50,29 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
     // Reaches past the left edge, as the window definition places it; the caption is
     // right-aligned against the period box.
     AddLabel(this, ArrayName("Label1", 0), QStringLiteral("زمان تناوب T(s )"),
-             TwipsRect(-720, 2040, 4575, 375), FaceFont(kArialUnicode, 14.25, true), Qt::white);
+             TwipsRect(-720, 2040, 4575, 375), desktop::FaceFont(kArialUnicode, 14.25, true), Qt::white);
     period_ = AddTextBox(this, QStringLiteral("Text1"), TwipsRect(3840, 2040, 975, 480),
-                         FaceFont(kArialUnicode, 12, true));
+                         desktop::FaceFont(kArialUnicode, 12, true));
     period_->setText(QStringLiteral("0.1"));
 
     AddLabel(this, ArrayName("Label7", 1), QStringLiteral("لطفا نوع زمين را انتخاب نماييد"),
-             TwipsRect(360, 2880, 3255, 540), FaceFont(kArialUnicode, 11.25), Qt::white);
+             TwipsRect(360, 2880, 3255, 540), desktop::FaceFont(kArialUnicode, 11.25), Qt::white);
     soil_ =
         AddList(this, QStringLiteral("List3"), SoilRowsWithNaw(), TwipsRect(360, 3360, 3255, 1500),
-                FaceFont(kArialUnicode, 9), kListText, kListBackground);
+                desktop::FaceFont(kArialUnicode, 9), kListText, kListBackground);
 
     auto* compute =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("( B )محاسبه ضريب بازتاب"),
-                  TwipsRect(3840, 3120, 5415, 585), FaceFont(kArialUnicode, 12, true),
+                  TwipsRect(3840, 3120, 5415, 585), desktop::FaceFont(kArialUnicode, 12, true),
                   kCalculatorFace, kRunTip);
     auto* highChart = AddButton(
         this, QStringLiteral("Command2"),
         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
-        TwipsRect(3840, 3840, 5415, 495), FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
+        TwipsRect(3840, 3840, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
     auto* lowChart = AddButton(
         this, QStringLiteral("Command3"),
         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
-        TwipsRect(3840, 4440, 5415, 495), FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
+        TwipsRect(3840, 4440, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
 
     shapeFactorOut_ = AddResult(this, "Text2", TwipsRect(5640, 240, 3495, 495), 12, false);
     correctionOut_ = AddResult(this, "Text4", TwipsRect(5640, 840, 3495, 495), 12, false);
@@ -92,7 +92,7 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
 void Form_Tarvozb::Compute() {
     const auto T = ReadBox(this, period_, QStringLiteral("زمان تناوب"));
     if (!T) return;
-    const auto spectrum = seismic::ComputeSpectralCoefficient(*T, SelectedRow(soil_));
+    const auto spectrum = seismic::ComputeSpectralCoefficient(*T, desktop::SelectedRow(soil_));
     if (!spectrum) {
         TellRefusal(this, RefusalText(spectrum.refusal()));
         return;

@@ -79,7 +79,7 @@ constexpr int kInputsGap = 75;
 constexpr int kCaptionHeight = 300;
 
 QLabel* AddCaption(QWidget* window, int index, const QString& text, const QRect& rect) {
-    return AddLabel(window, ArrayName("Label1", index), text, rect, FaceFont(kMehr, 9.75, true),
+    return AddLabel(window, ArrayName("Label1", index), text, rect, desktop::FaceFont(kMehr, 9.75, true),
                     Qt::white, kCaptionBackground);
 }
 
@@ -120,7 +120,7 @@ Form_Teif::Form_Teif(QWidget* opener)
       askPath_(AskSavePath) {
     AddLabel(this, ArrayName("Label1", 0),
              QStringLiteral("جدول و نمودار کامل طيف طرح براي تحليل ديناميکي طيفي"),
-             TwipsRect(120, 120, 14160, 480), FaceFont(kMehr, 14.25, true), kTitleText,
+             TwipsRect(120, 120, 14160, 480), desktop::FaceFont(kMehr, 14.25, true), kTitleText,
              kTitleBackground, kAlignCentre);
 
     // The code's choices, stacked in the right-hand column, each list under its caption.
@@ -144,7 +144,7 @@ Form_Teif::Form_Teif(QWidget* opener)
         top += kCaptionHeight;
         built[i] = AddList(this, QString::fromLatin1(list.name), list.rows,
                            TwipsRect(kInputsLeft, top, kInputsWidth, list.height),
-                           FaceFont(kArialUnicode, list.points), kListText, kListBackground);
+                           desktop::FaceFont(kArialUnicode, list.points), kListText, kListBackground);
         top += list.height + kInputsGap;
     }
     soil_ = built[0];
@@ -165,7 +165,7 @@ Form_Teif::Form_Teif(QWidget* opener)
     };
     AddCaption(this, 6, QStringLiteral("آخرين زمان تناوب T(s )"), captionAt(top));
     lastPeriod_ =
-        AddTextBox(this, QStringLiteral("Text1"), boxAt(top), FaceFont(kArialUnicode, 12, true),
+        AddTextBox(this, QStringLiteral("Text1"), boxAt(top), desktop::FaceFont(kArialUnicode, 12, true),
                    Qt::black, Qt::white, QStringLiteral("از 0 تا 10 ثانيه"));
     lastPeriod_->setText(QStringLiteral("4.5"));
     top += kRowHeight + 90;
@@ -173,7 +173,7 @@ Form_Teif::Form_Teif(QWidget* opener)
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("Combo1"));
     step_->setGeometry(boxAt(top));
-    step_->setFont(FaceFont(kArialUnicode, 12, true));
+    step_->setFont(desktop::FaceFont(kArialUnicode, 12, true));
     step_->addItems(StepRows());
     SetColours(step_, kListText, kListBackground);
 
@@ -187,7 +187,7 @@ Form_Teif::Form_Teif(QWidget* opener)
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setGeometry(TwipsRect(120, 6360, 5400, 3720));
-    grid_->setFont(FaceFont(kArialUnicode, 9));
+    grid_->setFont(desktop::FaceFont(kArialUnicode, 9));
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -203,14 +203,14 @@ Form_Teif::Form_Teif(QWidget* opener)
     AddCaption(this, 8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"),
                TwipsRect(6840, 6360, 2640, 420));
     markerPeriod_ = AddTextBox(this, QStringLiteral("Text2"), TwipsRect(5640, 6360, 1080, 420),
-                               FaceFont(kArialUnicode, 12, true), Qt::black, Qt::white,
+                               desktop::FaceFont(kArialUnicode, 12, true), Qt::black, Qt::white,
                                QStringLiteral("نشانگر ماوس روي نمودار هم نقطه را نشان مي دهد"));
     markerPeriod_->setText(QStringLiteral("1"));
     withAcceleration_ =
         new QCheckBox(QStringLiteral("منحني شتاب طيفي طرح A·B·I/Ru هم رسم شود"), this);
     withAcceleration_->setObjectName(QStringLiteral("Check1"));
     withAcceleration_->setGeometry(TwipsRect(5640, 6900, 3840, 420));
-    withAcceleration_->setFont(FaceFont(kArialUnicode, 9, true));
+    withAcceleration_->setFont(desktop::FaceFont(kArialUnicode, 9, true));
     ShowAsChoice(withAcceleration_);
 
     AddCaption(this, 9, QStringLiteral("مقدار تابع طيف در فايل ETABS"),
@@ -223,21 +223,21 @@ Form_Teif::Form_Teif(QWidget* opener)
         auto [option, rect] = options[i];
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         option->setGeometry(rect);
-        option->setFont(FaceFont(kArialUnicode, 9, true));
+        option->setFont(desktop::FaceFont(kArialUnicode, 9, true));
         ShowAsChoice(option);
     }
     etabsB_->setChecked(true);
 
     auto* copy = AddButton(this, QStringLiteral("Command1"),
                            QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-                           TwipsRect(5640, 8280, 3840, 480), FaceFont(kArialUnicode, 9.75, true),
+                           TwipsRect(5640, 8280, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
                            kCalculatorFace, kClickTip);
     auto* save =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("ذخيره فايل طيف براي ETABS"),
-                  TwipsRect(5640, 8820, 3840, 480), FaceFont(kArialUnicode, 9.75, true),
+                  TwipsRect(5640, 8820, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
                   kOrangeFace, kClickTip);
     fault_ = AddLabel(this, ArrayName("Label1", 10), QString(), TwipsRect(5640, 9360, 3840, 720),
-                      FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
+                      desktop::FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
 
     for (QListWidget* list : {soil_, hazardLevel_, zone_, importance_, lateralSystem_}) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
@@ -260,11 +260,11 @@ void Form_Teif::RefreshTable() {
         ShowFault();
         return;
     }
-    const seismic::SpectrumTableInputs in{.choices = {.soil = SelectedRow(soil_),
-                                                      .hazardLevel = SelectedRow(hazardLevel_),
-                                                      .zone = SelectedRow(zone_),
-                                                      .importance = SelectedRow(importance_),
-                                                      .lateralSystem = SelectedRow(lateralSystem_)},
+    const seismic::SpectrumTableInputs in{.choices = {.soil = desktop::SelectedRow(soil_),
+                                                      .hazardLevel = desktop::SelectedRow(hazardLevel_),
+                                                      .zone = desktop::SelectedRow(zone_),
+                                                      .importance = desktop::SelectedRow(importance_),
+                                                      .lateralSystem = desktop::SelectedRow(lateralSystem_)},
                                           .lastPeriod = *last,
                                           .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
     auto table = seismic::ComputeSpectrumTable(in);

@@ -1,8 +1,8 @@
 #include "refusals.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 
+#include "messages.h"
 #include "number_text.h"
 
 namespace ui {
@@ -50,12 +50,8 @@ QString RefusalText(Refusal reason) {
 }
 
 void TellRefusal(QWidget* window, const QString& message, const QString& title) {
-    auto* box = new QMessageBox(QMessageBox::Warning,
-                                title.isEmpty() ? QStringLiteral("محاسبه انجام نشد") : title,
-                                message, QMessageBox::Ok, window);
-    box->setObjectName(QStringLiteral("refusalMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    desktop::Tell(window, title.isEmpty() ? QStringLiteral("محاسبه انجام نشد") : title, message,
+                  QStringLiteral("refusalMessage"));
 }
 
 QString BoxRefusalText(const QString& caption, Refusal reason) {

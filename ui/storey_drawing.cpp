@@ -116,7 +116,7 @@ StoreyDrawing::StoreyDrawing(QWidget* window) {
     DrawBuilding(sketch);
     DrawBase(sketch);
 
-    const QFont captionFont = FaceFont(QStringLiteral("@Arial Unicode MS"), 9.75, true);
+    const QFont captionFont = desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 9.75, true);
     AddLabel(window, QStringLiteral("LabelTitle"),
              QStringLiteral("توزيع نيروي زلزله در تراز طبقات - تا 35 طبقه ساختمان"),
              TwipsRect(8280, 120, 4815, 375), captionFont, Qt::white, QColor(), kAlignCentre);
@@ -127,8 +127,8 @@ StoreyDrawing::StoreyDrawing(QWidget* window) {
     AddLabel(window, QStringLiteral("LabelL"), QStringLiteral("L"), TwipsRect(9960, 9360, 735, 495),
              captionFont, Qt::white, QColor(), Qt::AlignHCenter | Qt::AlignTop);
 
-    const QFont storeyFont = FaceFont(QStringLiteral("@Arial Unicode MS"), 7, true);
-    const QFont forceFont = FaceFont(QStringLiteral("@Arial Unicode MS"), 8, true);
+    const QFont storeyFont = desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 7, true);
+    const QFont forceFont = desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 8, true);
     for (int storey = kStoreyRows; storey >= 1; --storey) {
         const int top = CaptionTop(storey);
         AddLabel(window, QStringLiteral("LabelST%1").arg(storey),

@@ -160,7 +160,7 @@ QPointF LabelPoint(const QPainterPath& path) {
 }
 
 QFont CanvasFont(const char* face, int pixels, bool bold) {
-    QFont font = FaceFont(QString::fromLatin1(face), 10, bold);
+    QFont font = desktop::FaceFont(QString::fromLatin1(face), 10, bold);
     font.setPixelSize(pixels);
     return font;
 }

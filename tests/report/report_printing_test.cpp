@@ -167,7 +167,7 @@ class ReportPrintingTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { ui::LoadBundledFonts(); }
+    void initTestCase() { desktop::LoadBundledFonts(); }
 
     // x and y are centimetres from the top-left corner, y the top of the text.
     void placesALineInCentimetres() {
@@ -175,7 +175,7 @@ class ReportPrintingTest : public QObject {
         QVERIFY2(ink.left() >= 2 * kPixelsPerCm && ink.left() < 2 * kPixelsPerCm + 4,
                  qPrintable(QString::number(ink.left())));
         const QImage probe = Rendered({});
-        const double ascent = QFontMetricsF(ui::FaceFont("arial", 14), &probe).ascent();
+        const double ascent = QFontMetricsF(desktop::FaceFont("arial", 14), &probe).ascent();
         QVERIFY2(ink.top() >= 3 * kPixelsPerCm && ink.top() < 3 * kPixelsPerCm + ascent,
                  qPrintable(QString::number(ink.top())));
     }
@@ -197,7 +197,7 @@ class ReportPrintingTest : public QObject {
     // A piece of spaces takes its width, so the next piece starts after it.
     void nextPieceStartsWhereThePreviousEnded() {
         const QString spaces(21, u' ');
-        const QFont font = ui::FaceFont("nazanin", 12);
+        const QFont font = desktop::FaceFont("nazanin", 12);
         const QImage probe = Rendered({});
         const double width = QFontMetricsF(font, &probe).horizontalAdvance(spaces);
         const int alone = InkBounds(Rendered({{2, 1, "nazanin", 12, {"ضريب"}}})).left();

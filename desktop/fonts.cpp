@@ -5,7 +5,7 @@
 #include <QResource>
 #include <QStringList>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -58,4 +58,4 @@ QFont FaceFont(const QString& face, double points, bool bold) {
     return font;
 }
 
-}  // namespace ui
+}  // namespace desktop

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-namespace ui {
+namespace desktop {
 
 // Registers the bundled fonts with the toolkit. Safe to call more than once.
 void LoadBundledFonts();
@@ -21,4 +21,4 @@ void LoadBundledFonts();
 // Any other name gets Vazirmatn.
 QFont FaceFont(const QString& face, double points, bool bold = false);
 
-}  // namespace ui
+}  // namespace desktop

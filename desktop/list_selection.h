@@ -6,7 +6,7 @@
 
 class QListWidget;
 
-namespace ui {
+namespace desktop {
 
 // The selected row of a list, -1 when none is selected.
 int SelectedRow(const QListWidget* list);
@@ -14,4 +14,4 @@ int SelectedRow(const QListWidget* list);
 // The text of the selected row, exactly as the list shows it; empty for none.
 QString SelectedText(const QListWidget* list);
 
-}  // namespace ui
+}  // namespace desktop

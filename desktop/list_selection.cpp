@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-namespace ui {
+namespace desktop {
 
 int SelectedRow(const QListWidget* list) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -14,4 +14,4 @@ QString SelectedText(const QListWidget* list) {
     return row < 0 ? QString() : list->item(row)->text();
 }
 
-}  // namespace ui
+}  // namespace desktop
