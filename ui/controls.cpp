@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgWidget>
 
 namespace ui {
 
@@ -116,11 +116,13 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     return button;
 }
 
-QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
-                       const QRect& rect, bool border) {
-    auto* picture = new QSvgWidget(resource, parent);
+QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
+                   bool border) {
+    auto* picture = new QLabel(parent);
     picture->setObjectName(name);
     picture->setGeometry(rect);
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(true);
     if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
     return picture;
 }

@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSvgWidget;
 class QWidget;
 
 namespace ui {
@@ -57,8 +56,8 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
                        const QRect& rect, const QFont& font, const QColor& face,
                        const QString& toolTip = QString(), bool wrap = false);
 
-// A picture from the bundled SVG resources, scaled to fill its rectangle.
-QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
-                       const QRect& rect, bool border = false);
+// A picture from the bundled image resources, scaled smoothly to fill its rectangle.
+QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
+                   bool border = false);
 
 }  // namespace ui

@@ -20,10 +20,10 @@ struct FactorRow {
 
 // Ru, Omega0, Cd, Hmax.
 constexpr std::array<FactorRow, 4> kRows{{
-    {"Image7", ":/images/tile-ru.svg", 19, 14, "ضريب رفتار سازه"},
-    {"Image1", ":/images/tile-omega0.svg", 22, 15, " ضريب اضافه مقاومت سازه"},
-    {"Image9", ":/images/tile-cd.svg", 21, 16, "ضريب بزرگنمايي تغيير مکان جانبي سازه"},
-    {"Image8", ":/images/tile-hmax.svg", 20, 17, " حداکثر ارتفاع مجاز ساختمان"},
+    {"Image7", ":/images/tile-ru.png", 19, 14, "ضريب رفتار سازه"},
+    {"Image1", ":/images/tile-omega0.png", 22, 15, " ضريب اضافه مقاومت سازه"},
+    {"Image9", ":/images/tile-cd.png", 21, 16, "ضريب بزرگنمايي تغيير مکان جانبي سازه"},
+    {"Image8", ":/images/tile-hmax.png", 20, 17, " حداکثر ارتفاع مجاز ساختمان"},
 }};
 
 }  // namespace

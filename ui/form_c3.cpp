@@ -45,7 +45,7 @@ Form_C3::Form_C3(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_C3"),
                   QStringLiteral("حمايت از کودکان مبتلا به سرطان"), TwipsSize(13965, 9165),
                   kBackground) {
-    AddPicture(this, QStringLiteral("Image1"), QStringLiteral(":/images/appeal.svg"),
+    AddPicture(this, QStringLiteral("Image1"), QStringLiteral(":/images/appeal.png"),
                TwipsRect(120, 120, 3480, 3480));
     AddLabel(this, QStringLiteral("Label1"), QStringLiteral("حمايت از کودکان مبتلا به سرطان"),
              TwipsRect(0, 3720, 3495, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kYellow,
@@ -57,7 +57,7 @@ Form_C3::Form_C3(QWidget* opener)
         TwipsRect(240, 4200, 3015, 2175), large, kYellow, QColor(), kTopRight, true);
     AddLabel(this, QStringLiteral("Label5"), QStringLiteral("هر کمکي، هر چند کوچک، ارزشمند است"),
              TwipsRect(360, 6120, 2775, 1575), large, kYellow, QColor(), kTopRight, true);
-    AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/charity-mark.svg"),
+    AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/charity-mark.png"),
                TwipsRect(360, 7560, 2655, 1425));
     QLabel* letter = AddLabel(
         this, QStringLiteral("Label3"), kLetter, TwipsRect(3600, -360, 10215, 10095),
