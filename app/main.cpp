@@ -9,13 +9,18 @@
 
 namespace {
 
-// Without a display the toolkit would abort with a long message of its own.
+// Without a display the toolkit would abort with a long message of its own. Windows
+// always has its desktop.
 bool HasDisplay() {
+#ifdef _WIN32
+    return true;
+#else
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') return true;
     }
     return false;
+#endif
 }
 
 }  // namespace
