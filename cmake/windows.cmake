@@ -7,11 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # A Windows program's folder holds everything: no bin/, share/ or doc/ below it.
 set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the program is installed")
 
-# Qt for Windows, as scripts/build-qt-windows built it.
-find_package(Qt6 REQUIRED COMPONENTS Core)
-set(qt_windows ${QT6_INSTALL_PREFIX})
-
-# The MinGW runtime that the program and Qt's libraries link to.
+# The MinGW runtime that the programs and Qt's libraries link to.
 set(SEISMIC_WINDOWS_RUNTIME)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
@@ -22,6 +18,14 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   file(REAL_PATH ${path} path)
   list(APPEND SEISMIC_WINDOWS_RUNTIME ${path})
 endforeach()
+file(COPY ${SEISMIC_WINDOWS_RUNTIME} DESTINATION ${PROJECT_BINARY_DIR})
+if(NOT SEISMIC_BUILD_UI)
+  return()
+endif()
+
+# Qt for Windows, as scripts/build-qt-windows built it.
+find_package(Qt6 REQUIRED COMPONENTS Core)
+set(qt_windows ${QT6_INSTALL_PREFIX})
 foreach(module Core Gui Widgets PrintSupport)
   list(APPEND SEISMIC_WINDOWS_RUNTIME ${qt_windows}/bin/Qt6${module}.dll)
 endforeach()
