@@ -23,8 +23,9 @@ Form_C1::Form_C1(QWidget* opener)
                             "تناوب تحليلي مذکور توسط بخش محاسبات ضريب زلزله با داشتن "
                             "زمان تناوب تحليلي استفاده بفرماييد و ضرايب محاسبه شده مذکور "
                             "را براي طراحي المانهاي سازه استفاده بفرماييد "),
-             TwipsRect(360, 600, 8295, 7215), desktop::FaceFont(QStringLiteral("B Mehr"), 15.75, true),
-             Qt::white, QColor(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, true);
+             TwipsRect(360, 600, 8295, 7215),
+             desktop::FaceFont(QStringLiteral("B Mehr"), 15.75, true), Qt::white, QColor(),
+             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, true);
 
     QPushButton* analytical = AddButton(
         this, QStringLiteral("Command7"), QStringLiteral(" براساس زمان تناوب تحليلي   C,K  محاسبه"),

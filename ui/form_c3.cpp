@@ -48,8 +48,8 @@ Form_C3::Form_C3(QWidget* opener)
     AddPicture(this, QStringLiteral("Image1"), QStringLiteral(":/images/appeal.svg"),
                TwipsRect(120, 120, 3480, 3480));
     AddLabel(this, QStringLiteral("Label1"), QStringLiteral("حمايت از کودکان مبتلا به سرطان"),
-             TwipsRect(0, 3720, 3495, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kYellow,
-             QColor(), kTopRight, true);
+             TwipsRect(0, 3720, 3495, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 12, true),
+             kYellow, QColor(), kTopRight, true);
     const QFont large = desktop::FaceFont(QStringLiteral("B Mehr"), 15.75, true);
     AddLabel(
         this, QStringLiteral("Label2"),
@@ -59,9 +59,10 @@ Form_C3::Form_C3(QWidget* opener)
              TwipsRect(360, 6120, 2775, 1575), large, kYellow, QColor(), kTopRight, true);
     AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/charity-mark.svg"),
                TwipsRect(360, 7560, 2655, 1425));
-    QLabel* letter = AddLabel(
-        this, QStringLiteral("Label3"), kLetter, TwipsRect(3600, -360, 10215, 10095),
-        desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), Qt::white, QColor(), kTopRight, true);
+    QLabel* letter =
+        AddLabel(this, QStringLiteral("Label3"), kLetter, TwipsRect(3600, -360, 10215, 10095),
+                 desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), Qt::white, QColor(),
+                 kTopRight, true);
     letter->setContentsMargins(Px(240), 0, Px(120), 0);
 }
 

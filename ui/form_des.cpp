@@ -43,7 +43,8 @@ Form_des::Form_des(QWidget* opener)
 
     // The contact line stays empty: the program names no contact.
     AddLabel(this, QStringLiteral("Label1"), QString(), TwipsRect(-840, 8640, 7695, 735),
-             desktop::FaceFont(QStringLiteral("Arial MT Black"), 14.25), Qt::white, QColor(), kAlignCentre);
+             desktop::FaceFont(QStringLiteral("Arial MT Black"), 14.25), Qt::white, QColor(),
+             kAlignCentre);
 }
 
 }  // namespace ui

@@ -27,13 +27,15 @@ const QString kToolTip = QStringLiteral("  لطفا کليک کنيد  ");
 QPushButton* AddCalculatorButton(QWidget* window, const char* name, const QString& caption,
                                  int top) {
     return AddButton(window, QString::fromLatin1(name), caption, TwipsRect(6120, top, 6975, 615),
-                     desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kCalculatorFace, kToolTip);
+                     desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kCalculatorFace,
+                     kToolTip);
 }
 
 QPushButton* AddInformationButton(QWidget* window, const char* name, const QString& caption,
                                   const QRect& rect) {
     return AddButton(window, QString::fromLatin1(name), caption, rect,
-                     desktop::FaceFont(QStringLiteral("B Mehr"), 9.75, true), kOrangeFace, kToolTip);
+                     desktop::FaceFont(QStringLiteral("B Mehr"), 9.75, true), kOrangeFace,
+                     kToolTip);
 }
 
 }  // namespace
@@ -51,10 +53,10 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
                TwipsRect(1800, 360, 1575, 1620));
 
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
-    AddLabel(this, ArrayName("Label1", 1),
-             QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله"),
-             TwipsRect(5160, 240, 8535, 2295), desktop::FaceFont(QStringLiteral("B Mehr"), 21.75, true),
-             Qt::white, kTitleBackground, topCentre, true);
+    AddLabel(
+        this, ArrayName("Label1", 1), QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله"),
+        TwipsRect(5160, 240, 8535, 2295), desktop::FaceFont(QStringLiteral("B Mehr"), 21.75, true),
+        Qt::white, kTitleBackground, topCentre, true);
     AddLabel(this, ArrayName("Label1", 4), QStringLiteral("استاندارد 2800 ويرايش 4"),
              TwipsRect(7560, 960, 5175, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 18, true),
              Qt::white, kTitleBackground, topCentre);

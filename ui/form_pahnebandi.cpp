@@ -18,8 +18,8 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget* opener)
 
     AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Made with Natural Earth"),
              TwipsRect(3960, 9720, 3735, 375),
-             desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 8.25, true), QColor(224, 224, 224),
-             kMapBackground, kAlignCentre);
+             desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 8.25, true),
+             QColor(224, 224, 224), kMapBackground, kAlignCentre);
 }
 
 }  // namespace ui

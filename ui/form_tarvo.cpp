@@ -208,9 +208,10 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
     };
     etabsNote_ = readout("Text9", TwipsRect(6240, 1560, 2415, 375),
                          desktop::FaceFont(QStringLiteral("B Nazanin"), 12, true), kResultGreen);
-    coefficient_ = readout("Text8", TwipsRect(8640, 1560, 2295, 375),
-                           desktop::FaceFont(QStringLiteral("Arabic Transparent"), kCoefficientPoints, true),
-                           kResultGreen);
+    coefficient_ =
+        readout("Text8", TwipsRect(8640, 1560, 2295, 375),
+                desktop::FaceFont(QStringLiteral("Arabic Transparent"), kCoefficientPoints, true),
+                kResultGreen);
     exponent_ = readout("Text5", TwipsRect(6360, 1920, 4215, 375),
                         desktop::FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
     cmin_ = readout("Text7", TwipsRect(6360, 2280, 4215, 375),

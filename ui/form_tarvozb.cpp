@@ -50,7 +50,8 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
     // Reaches past the left edge, as the window definition places it; the caption is
     // right-aligned against the period box.
     AddLabel(this, ArrayName("Label1", 0), QStringLiteral("زمان تناوب T(s )"),
-             TwipsRect(-720, 2040, 4575, 375), desktop::FaceFont(kArialUnicode, 14.25, true), Qt::white);
+             TwipsRect(-720, 2040, 4575, 375), desktop::FaceFont(kArialUnicode, 14.25, true),
+             Qt::white);
     period_ = AddTextBox(this, QStringLiteral("Text1"), TwipsRect(3840, 2040, 975, 480),
                          desktop::FaceFont(kArialUnicode, 12, true));
     period_->setText(QStringLiteral("0.1"));
@@ -68,11 +69,13 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
     auto* highChart = AddButton(
         this, QStringLiteral("Command2"),
         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
-        TwipsRect(3840, 3840, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
-    auto* lowChart = AddButton(
-        this, QStringLiteral("Command3"),
-        QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
-        TwipsRect(3840, 4440, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
+        TwipsRect(3840, 3840, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace,
+        kRunTip);
+    auto* lowChart =
+        AddButton(this, QStringLiteral("Command3"),
+                  QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
+                  TwipsRect(3840, 4440, 5415, 495), desktop::FaceFont(kArialUnicode, 9),
+                  kOrangeFace, kRunTip);
 
     shapeFactorOut_ = AddResult(this, "Text2", TwipsRect(5640, 240, 3495, 495), 12, false);
     correctionOut_ = AddResult(this, "Text4", TwipsRect(5640, 840, 3495, 495), 12, false);

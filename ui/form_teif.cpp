@@ -79,8 +79,8 @@ constexpr int kInputsGap = 75;
 constexpr int kCaptionHeight = 300;
 
 QLabel* AddCaption(QWidget* window, int index, const QString& text, const QRect& rect) {
-    return AddLabel(window, ArrayName("Label1", index), text, rect, desktop::FaceFont(kMehr, 9.75, true),
-                    Qt::white, kCaptionBackground);
+    return AddLabel(window, ArrayName("Label1", index), text, rect,
+                    desktop::FaceFont(kMehr, 9.75, true), Qt::white, kCaptionBackground);
 }
 
 // A white caption on the window's black, with the box or circle itself white so that
@@ -142,9 +142,10 @@ Form_Teif::Form_Teif(QWidget* opener)
         AddCaption(this, static_cast<int>(i) + 1, list.caption,
                    TwipsRect(kInputsLeft, top, kInputsWidth, kCaptionHeight));
         top += kCaptionHeight;
-        built[i] = AddList(this, QString::fromLatin1(list.name), list.rows,
-                           TwipsRect(kInputsLeft, top, kInputsWidth, list.height),
-                           desktop::FaceFont(kArialUnicode, list.points), kListText, kListBackground);
+        built[i] =
+            AddList(this, QString::fromLatin1(list.name), list.rows,
+                    TwipsRect(kInputsLeft, top, kInputsWidth, list.height),
+                    desktop::FaceFont(kArialUnicode, list.points), kListText, kListBackground);
         top += list.height + kInputsGap;
     }
     soil_ = built[0];
@@ -164,9 +165,9 @@ Form_Teif::Form_Teif(QWidget* opener)
                          kRowHeight);
     };
     AddCaption(this, 6, QStringLiteral("آخرين زمان تناوب T(s )"), captionAt(top));
-    lastPeriod_ =
-        AddTextBox(this, QStringLiteral("Text1"), boxAt(top), desktop::FaceFont(kArialUnicode, 12, true),
-                   Qt::black, Qt::white, QStringLiteral("از 0 تا 10 ثانيه"));
+    lastPeriod_ = AddTextBox(this, QStringLiteral("Text1"), boxAt(top),
+                             desktop::FaceFont(kArialUnicode, 12, true), Qt::black, Qt::white,
+                             QStringLiteral("از 0 تا 10 ثانيه"));
     lastPeriod_->setText(QStringLiteral("4.5"));
     top += kRowHeight + 90;
     AddCaption(this, 7, QStringLiteral("گام زمان تناوب (ثانيه)"), captionAt(top));
@@ -228,16 +229,17 @@ Form_Teif::Form_Teif(QWidget* opener)
     }
     etabsB_->setChecked(true);
 
-    auto* copy = AddButton(this, QStringLiteral("Command1"),
-                           QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-                           TwipsRect(5640, 8280, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
-                           kCalculatorFace, kClickTip);
+    auto* copy = AddButton(
+        this, QStringLiteral("Command1"), QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
+        TwipsRect(5640, 8280, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
+        kCalculatorFace, kClickTip);
     auto* save =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("ذخيره فايل طيف براي ETABS"),
                   TwipsRect(5640, 8820, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
                   kOrangeFace, kClickTip);
-    fault_ = AddLabel(this, ArrayName("Label1", 10), QString(), TwipsRect(5640, 9360, 3840, 720),
-                      desktop::FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
+    fault_ =
+        AddLabel(this, ArrayName("Label1", 10), QString(), TwipsRect(5640, 9360, 3840, 720),
+                 desktop::FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
 
     for (QListWidget* list : {soil_, hazardLevel_, zone_, importance_, lateralSystem_}) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
@@ -260,13 +262,14 @@ void Form_Teif::RefreshTable() {
         ShowFault();
         return;
     }
-    const seismic::SpectrumTableInputs in{.choices = {.soil = desktop::SelectedRow(soil_),
-                                                      .hazardLevel = desktop::SelectedRow(hazardLevel_),
-                                                      .zone = desktop::SelectedRow(zone_),
-                                                      .importance = desktop::SelectedRow(importance_),
-                                                      .lateralSystem = desktop::SelectedRow(lateralSystem_)},
-                                          .lastPeriod = *last,
-                                          .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
+    const seismic::SpectrumTableInputs in{
+        .choices = {.soil = desktop::SelectedRow(soil_),
+                    .hazardLevel = desktop::SelectedRow(hazardLevel_),
+                    .zone = desktop::SelectedRow(zone_),
+                    .importance = desktop::SelectedRow(importance_),
+                    .lateralSystem = desktop::SelectedRow(lateralSystem_)},
+        .lastPeriod = *last,
+        .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
     auto table = seismic::ComputeSpectrumTable(in);
     if (!table) {
         tableFault_ = RefusalText(table.refusal());
