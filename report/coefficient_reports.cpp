@@ -1,11 +1,13 @@
 #include "coefficient_reports.h"
 
+#include "factor_labels.h"
+
 namespace report {
 
 namespace {
 
-const QString kNazanin = QStringLiteral("nazanin");
-const QString kArial = QStringLiteral("arial");
+constexpr desktop::Face kNazanin = desktop::Face::ReportNazanin;
+constexpr desktop::Face kArial = desktop::Face::ReportArial;
 
 const QString kTitle = QStringLiteral("براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ");
 const QString kWeight = QStringLiteral(" وزن ساختمان ");
@@ -34,16 +36,10 @@ std::vector<ReportLine> TitleAndWeight(const FieldSource& fields) {
 // The four factors of the lateral system, each as its name, " = " and its value, and
 // the credit line, which close both reports.
 void AppendFactorsAndCredit(std::vector<ReportLine>& page, const FieldSource& fields) {
-    struct FactorRow {
-        double y;
-        const char* name;
-        const char* value;
-    };
-    for (const FactorRow& row :
-         {FactorRow{21, "Label1(14)", "Label1(19)"}, FactorRow{22, "Label1(15)", "Label1(22)"},
-          FactorRow{23, "Label1(16)", "Label1(21)"}, FactorRow{24, "Label1(17)", "Label1(20)"}}) {
+    double y = 21;
+    for (const desktop::FactorLabels& factor : desktop::kFactorLabels) {
         page.push_back(
-            {2, row.y, kNazanin, 14, {fields.text(row.name), kEquals, fields.text(row.value)}});
+            {2, y++, kNazanin, 14, {fields.text(factor.name), kEquals, fields.text(factor.value)}});
     }
     page.push_back({9, 27, kArial, 10, {kCredit}});
 }

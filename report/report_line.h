@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "fonts.h"
+
 class QPainter;
 
 namespace report {
@@ -15,7 +17,7 @@ namespace report {
 struct ReportLine {
     double x;  // cm from the left edge of the printable area to the line's left end
     double y;  // cm from the top edge of the printable area to the top of the text
-    QString face;
+    desktop::Face face;
     int size;            // points
     QStringList pieces;  // drawn one after another, left to right, nothing in between
 };

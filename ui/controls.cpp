@@ -8,78 +8,38 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgWidget>
+#include <QVariant>
 
 namespace ui {
 
-QString ArrayName(const QString& array, int index) {
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
-
-void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, text);
-    }
-    if (background.isValid()) {
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-            palette.setColor(role, background);
-        }
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(background.isValid());
-}
-
 namespace {
 
+// The dynamic property that carries a control's role.
+constexpr char kRoleProperty[] = "seismicRole";
+
+// Names, places and styles a control the way its row asks. Every control the kit
+// builds passes through here.
 template <class Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& rect, const QFont& font) {
+Widget* Place(Widget* widget, const QString& name, const Twips& box, const Font& font,
+              Direction direction, Role role = Role::None) {
     widget->setObjectName(name);
-    widget->setGeometry(rect);
-    widget->setFont(font);
+    widget->setGeometry(box.rect());
+    widget->setFont(font.font());
+    if (direction == Direction::LeftToRight) widget->setLayoutDirection(Qt::LeftToRight);
+    if (role != Role::None) widget->setProperty(kRoleProperty, static_cast<int>(role));
     return widget;
 }
 
-}  // namespace
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 const QFont& font, const QColor& textColour, const QColor& background,
-                 Qt::Alignment alignment, bool wrap) {
-    auto* label = Place(new QLabel(text, parent), name, rect, font);
-    label->setAlignment(alignment);
-    label->setWordWrap(wrap);
-    SetColours(label, textColour, background);
-    return label;
+// Vazirmatn's line box is half again as tall as its letters, so a two-row list sized
+// for a tighter face would show a single row and a scroll bar. Its rows share the
+// list's height instead, so every row stays in view.
+void ShowEveryRow(QListWidget* list) {
+    const int rowHeight = list->contentsRect().height() / list->count();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        item->setSizeHint(QSize(list->fontMetrics().horizontalAdvance(item->text()), rowHeight));
+    }
 }
-
-QLineEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour, const QColor& background, const QString& toolTip) {
-    auto* box = Place(new QLineEdit(parent), name, rect, font);
-    box->setToolTip(toolTip);
-    box->setAlignment(kAlignRight);
-    SetColours(box, textColour, background);
-    return box;
-}
-
-QLineEdit* AddReadout(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour, const QColor& background) {
-    QLineEdit* box = AddTextBox(parent, name, rect, font, textColour, background);
-    box->setReadOnly(true);
-    return box;
-}
-
-QListWidget* AddList(QWidget* parent, const QString& name, const QStringList& rows,
-                     const QRect& rect, const QFont& font, const QColor& textColour,
-                     const QColor& background) {
-    auto* list = Place(new QListWidget(parent), name, rect, font);
-    list->addItems(rows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setCurrentRow(-1);
-    list->clearSelection();
-    SetColours(list, textColour, background);
-    return list;
-}
-
-namespace {
 
 // A push button that word-wraps its caption: the face is drawn without text, then the
 // caption is laid out over the whole button.
@@ -99,21 +59,104 @@ class WrappingButton : public QPushButton {
     }
 };
 
+QLineEdit* AddBox(QWidget* window, const QString& name, const Twips& box, const Font& font,
+                  const QColor& text, const QColor& background, Direction direction, Role role) {
+    auto* edit = Place(new QLineEdit(window), name, box, font, direction, role);
+    edit->setAlignment(kAlignRight);
+    SetColours(edit, text, background);
+    return edit;
+}
+
 }  // namespace
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& rect, const QFont& font, const QColor& face,
-                       const QString& toolTip, bool wrap) {
-    auto* button =
-        Place(wrap ? new WrappingButton(caption, parent) : new QPushButton(caption, parent), name,
-              rect, font);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(false);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+QString ArrayName(const QString& array, int index) {
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+    }
+    if (background.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            palette.setColor(role, background);
+        }
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(background.isValid());
+}
+
+QLabel* AddLabel(QWidget* window, const Label& label) {
+    auto* widget =
+        Place(new QLabel(label.text, window), label.name, label.box, label.font, label.direction);
+    widget->setAlignment(label.alignment);
+    widget->setWordWrap(label.wrap);
+    widget->setContentsMargins(label.margins);
+    SetColours(widget, label.colour, label.background);
+    return widget;
+}
+
+QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box) {
+    QLineEdit* edit = AddBox(window, box.name, box.box, box.font, Qt::black, box.background,
+                             box.direction, Role::Input);
+    edit->setToolTip(box.toolTip);
+    edit->setText(box.opening);
+    return edit;
+}
+
+QListWidget* AddList(QWidget* window, const ListBox& list) {
+    auto* widget = Place(new QListWidget(window), list.name, list.box, list.font,
+                         Direction::RightToLeft, Role::Input);
+    widget->addItems(list.rows);
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget->setCurrentRow(-1);
+    widget->clearSelection();
+    widget->setToolTip(list.toolTip);
+    SetColours(widget, kListText, kListBackground);
+    if (list.fit == RowFit::EveryRowShown) ShowEveryRow(widget);
+    return widget;
+}
+
+QPushButton* AddButton(QWidget* window, const Button& button) {
+    auto* widget = Place(button.wrap ? new WrappingButton(button.caption, window)
+                                     : new QPushButton(button.caption, window),
+                         button.name, button.box, button.font, button.direction, button.role);
+    widget->setToolTip(button.toolTip);
+    widget->setAutoDefault(false);
+    widget->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                          " border: 2px outset %2; }"
                                          "QPushButton:pressed { border-style: inset; }")
-                              .arg(face.name(), face.lighter(130).name()));
-    return button;
+                              .arg(button.face.name(), button.face.lighter(130).name()));
+    if (button.press) QObject::connect(widget, &QPushButton::clicked, window, button.press);
+    return widget;
+}
+
+QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box, const Font& font,
+                         const QColor& colour, ResultShape shape, Qt::Alignment alignment,
+                         const QColor& background, const QString& blank, Direction direction) {
+    if (shape == ResultShape::Label || shape == ResultShape::WrappedLabel) {
+        auto* label = Place(new QLabel(blank, window), name, box, font, direction, Role::Output);
+        label->setAlignment(alignment);
+        label->setWordWrap(shape == ResultShape::WrappedLabel);
+        SetColours(label, colour, background);
+        return label;
+    }
+    QLineEdit* edit = AddBox(window, name, box, font, colour, background, direction, Role::Output);
+    edit->setAlignment(alignment);
+    edit->setText(blank);
+    edit->setReadOnly(true);
+    // Frameless, so that a sentence has the whole width of a narrow field.
+    edit->setFrame(shape != ResultShape::FramelessBox);
+    return edit;
+}
+
+void SetResultText(QWidget* field, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(field)) {
+        label->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->setText(text);
+    }
 }
 
 QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
@@ -123,6 +166,19 @@ QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& reso
     picture->setGeometry(rect);
     if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
     return picture;
+}
+
+Role RoleOf(const QWidget* control) {
+    const QVariant role = control->property(kRoleProperty);
+    return role.isValid() ? static_cast<Role>(role.toInt()) : Role::None;
+}
+
+QList<QWidget*> ControlsWithRole(const QWidget* window, Role role) {
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (RoleOf(child) == role) controls << child;
+    }
+    return controls;
 }
 
 }  // namespace ui

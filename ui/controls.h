@@ -1,15 +1,23 @@
-// Building blocks of the windows: every control is placed in twips, carries its name
-// from the window definition as its objectName (array members as "Label1(5)") and
-// takes the face, colours and alignment the window asks for.
+// The window kit: a window declares its controls in tables of the records below, one
+// row per control, and the kit builds them. Every control is placed in twips, carries
+// its name from the window definition as its objectName (array members as
+// "Label1(5)"), takes the face, colours and alignment its row asks for, and is marked
+// with its role, so that a window's inputs, outputs and compute button can be found.
 #pragma once
+
+#include <functional>
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
-#include "list_selection.h"
+#include "fonts.h"
+#include "palette.h"
+#include "twips.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +34,109 @@ inline constexpr Qt::Alignment kAlignRight = Qt::AlignRight | Qt::AlignAbsolute 
 inline constexpr Qt::Alignment kAlignLeft = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kAlignCentre = Qt::AlignCenter;
 
+// A rectangle in twips, as the window definitions give it.
+struct Twips {
+    int left, top, width, height;
+    QRect rect() const { return TwipsRect(left, top, width, height); }
+};
+
+// A requested face at a size in points. The kit keeps the size asked for, so that it
+// can measure what fits a box in the face the box was laid out for.
+struct Font {
+    desktop::Face face;
+    double points;
+    bool bold = false;
+    QFont font() const { return desktop::FaceFont(face, points, bold); }
+};
+
+// The base direction a control's text is laid out in. Right to left suits Persian
+// sentences; a text written to be read in a left-to-right paragraph takes
+// LeftToRight and stays right-aligned.
+enum class Direction { RightToLeft, LeftToRight };
+
+// What a control is to its window: a typed input (a number box or a list), a written
+// result, the button that runs the window's calculation, or another command.
+// Captions and pictures have no role.
+enum class Role { None, Input, Output, Compute, Command };
+
+// A caption or other fixed text. An invalid background leaves it transparent, so the
+// window or a picture behind it shows through.
+struct Label {
+    QString name;
+    Twips box;
+    Font font;
+    QColor colour;
+    QColor background;
+    QString text;
+    Qt::Alignment alignment = kAlignRight;
+    bool wrap = false;
+    QMargins margins = QMargins();
+    Direction direction = Direction::RightToLeft;
+};
+
+// A box for a typed number, with the text it opens with. `caption` names the box when
+// its text cannot be read.
+struct NumberBox {
+    QString name;
+    Twips box;
+    Font font;
+    QString opening;
+    QString caption;
+    QString toolTip = QString();
+    QColor background = Qt::white;
+    Direction direction = Direction::RightToLeft;
+};
+
+// How a list shares its height among its rows: at the face's own row height, or
+// shared out so that every row shows even when the face runs taller than the one the
+// list was laid out for.
+enum class RowFit { FaceHeight, EveryRowShown };
+
+// A single-selection list of the code's choices that opens with no row selected.
+struct ListBox {
+    QString name;
+    Twips box;
+    Font font;
+    QStringList rows;
+    RowFit fit = RowFit::FaceHeight;
+    QString toolTip = QString();
+};
+
+// A command button with a coloured face. With `wrap` a caption wider than the button
+// runs onto further lines, centred, instead of being cut off.
+struct Button {
+    QString name;
+    Twips box;
+    Font font;
+    QColor face;
+    QString caption;
+    Role role;  // Compute or Command
+    std::function<void()> press;
+    QString toolTip = kClickTip;
+    bool wrap = false;
+    Direction direction = Direction::RightToLeft;
+};
+
+// How a result is shown: in a read-only box, with or without its frame, or in a label
+// (wrapped when it may run onto a second line).
+enum class ResultShape { Box, FramelessBox, Label, WrappedLabel };
+
+// A result field and the text it shows after a compute, made from `Shown`, whatever
+// the window's calculation hands on (see Computed). Results start empty, or as `blank`.
+template <class Shown>
+struct ResultField {
+    QString name;
+    Twips box;
+    Font font;
+    QColor colour;
+    QString (*text)(const Shown&);
+    ResultShape shape = ResultShape::Box;
+    Qt::Alignment alignment = kAlignRight;
+    QColor background = Qt::black;
+    QString blank = QString();
+    Direction direction = Direction::RightToLeft;
+};
+
 // The name of member `index` of a control array: ArrayName("Label1", 5) is "Label1(5)".
 QString ArrayName(const QString& array, int index);
 
@@ -33,32 +144,37 @@ QString ArrayName(const QString& array, int index);
 // the widget transparent, so the window or a picture behind it shows through.
 void SetColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 const QFont& font, const QColor& textColour, const QColor& background = QColor(),
-                 Qt::Alignment alignment = kAlignRight, bool wrap = false);
+QLabel* AddLabel(QWidget* window, const Label& label);
+QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box);
+QListWidget* AddList(QWidget* window, const ListBox& list);
+QPushButton* AddButton(QWidget* window, const Button& button);
 
-// A single-line box for a typed number or a computed result.
-QLineEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour = Qt::black, const QColor& background = Qt::white,
-                      const QString& toolTip = QString());
+// A result field, empty until the first compute (see ResultTable for writing it).
+QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box, const Font& font,
+                         const QColor& colour, ResultShape shape, Qt::Alignment alignment,
+                         const QColor& background, const QString& blank, Direction direction);
 
-// A result box: read-only, text as the window writes it.
-QLineEdit* AddReadout(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour, const QColor& background = Qt::black);
+// Shows `text` in a result field built by AddResultWidget.
+void SetResultText(QWidget* field, const QString& text);
 
-// A single-selection list that opens with no row selected.
-QListWidget* AddList(QWidget* parent, const QString& name, const QStringList& rows,
-                     const QRect& rect, const QFont& font, const QColor& textColour,
-                     const QColor& background);
+template <class Table>
+void AddLabels(QWidget* window, const Table& labels) {
+    for (const Label& label : labels) AddLabel(window, label);
+}
 
-// A command button with a coloured face. With `wrap` a caption wider than the button
-// runs onto further lines, centred, instead of being cut off.
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& rect, const QFont& font, const QColor& face,
-                       const QString& toolTip = QString(), bool wrap = false);
+template <class Table>
+void AddButtons(QWidget* window, const Table& buttons) {
+    for (const Button& button : buttons) AddButton(window, button);
+}
 
-// A picture from the bundled SVG resources, scaled to fill its rectangle.
+// A picture from the bundled resources, scaled to fill its rectangle.
 QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
                        const QRect& rect, bool border = false);
+
+// The role the kit marked a control with; None for anything it did not build.
+Role RoleOf(const QWidget* control);
+
+// The controls of `window` with `role`, in the order they were built.
+QList<QWidget*> ControlsWithRole(const QWidget* window, Role role);
 
 }  // namespace ui

@@ -21,7 +21,6 @@
 
 #include "code_tables.h"
 #include "controls.h"
-#include "fonts.h"
 #include "list_rows.h"
 #include "number_text.h"
 #include "palette.h"
@@ -37,11 +36,12 @@ namespace {
 
 using seismic::SpectrumRow;
 
-const QColor kTitleText(255, 255, 128);
-const QColor kTitleBackground(0, 64, 64);
-const QColor kFaultText(255, 160, 64);
-const QString kArialUnicode = QStringLiteral("@Arial Unicode MS");
-const QString kMehr = QStringLiteral("B Mehr");
+using desktop::Face;
+
+const Font kUnicode9{Face::ArialUnicode, 9};
+const Font kUnicode9Bold{Face::ArialUnicode, 9, true};
+const Font kUnicode12Bold{Face::ArialUnicode, 12, true};
+const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
 const QString kLastPeriodCaption = QStringLiteral("آخرين زمان تناوب");
 const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نشانه");
 
@@ -64,23 +64,54 @@ QStringList StepRows() {
     return rows;
 }
 
-// A list of the code's choices with its caption above it.
-struct InputList {
-    const char* name;
-    int height;  // twips
-    double points;
-    QString caption;
-    QStringList rows;
-};
+// A white-on-grey caption: above each list, beside each box.
+Label Caption(int index, const QString& text, const Twips& box) {
+    return {ArrayName("Label1", index), box, {Face::Mehr, 9.75, true}, Qt::white,
+            kCaptionBackground,         text};
+}
 
-constexpr int kInputsLeft = 9600;
-constexpr int kInputsWidth = 4680;
-constexpr int kInputsGap = 75;
-constexpr int kCaptionHeight = 300;
+// The code's choices in the right-hand column, each list under its caption, then the
+// range of periods under the lists, each box with its caption on its right; the
+// marker's period under the chart.
+std::array<Label, 10> Labels() {
+    return {{
+        {"Label1(0)",
+         {120, 120, 14160, 480},
+         {Face::Mehr, 14.25, true},
+         kPaleYellow,
+         kDeepTeal,
+         QStringLiteral("جدول و نمودار کامل طيف طرح براي تحليل ديناميکي طيفي"),
+         kAlignCentre},
+        Caption(1, QStringLiteral("لطفا نوع زمين را انتخاب نماييد"), {9600, 720, 4680, 300}),
+        Caption(2, QStringLiteral("سطح خطر نسبي (ضريب اصلاح طيف N)"), {9600, 2595, 4680, 300}),
+        Caption(3, QStringLiteral("نسبت شتاب مبناي طرح A"), {9600, 3600, 4680, 300}),
+        Caption(4, QStringLiteral("گروه اهميت ساختمان I"), {9600, 5205, 4680, 300}),
+        Caption(5, QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru"),
+                {9600, 6810, 4680, 300}),
+        Caption(6, QStringLiteral("آخرين زمان تناوب T(s )"), {11760, 9075, 2520, 420}),
+        Caption(7, QStringLiteral("گام زمان تناوب (ثانيه)"), {11760, 9585, 2520, 420}),
+        Caption(8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"), {6840, 6360, 2640, 420}),
+        Caption(9, QStringLiteral("مقدار تابع طيف در فايل ETABS"), {5640, 7440, 3840, 300}),
+    }};
+}
 
-QLabel* AddCaption(QWidget* window, int index, const QString& text, const QRect& rect) {
-    return AddLabel(window, ArrayName("Label1", index), text, rect,
-                    desktop::FaceFont(kMehr, 9.75, true), Qt::white, kCaptionBackground);
+std::array<InputTable<seismic::SpectrumChoices>::BoundList, 5> Lists() {
+    using seismic::SpectrumChoices;
+    return {{
+        {{"List1", {9600, 1020, 4680, 1500}, kUnicode9, RowTexts(seismic::SoilType)},
+         &SpectrumChoices::soil},
+        {{"List2", {9600, 2895, 4680, 630}, kUnicode9, RowTexts(seismic::HazardLevel)},
+         &SpectrumChoices::hazardLevel},
+        {{"List3", {9600, 3900, 4680, 1230}, kUnicode9, RowTexts(seismic::HazardZone)},
+         &SpectrumChoices::zone},
+        {{"List4", {9600, 5505, 4680, 1230}, kUnicode9, RowTexts(seismic::ImportanceGroup)},
+         &SpectrumChoices::importance},
+        {{"List5",
+          {9600, 7110, 4680, 1890},
+          {Face::ArialUnicode, 8.25},
+          RowTexts(seismic::LateralSystem)},
+         &SpectrumChoices::lateralSystem},
+    }};
 }
 
 // A white caption on the window's black, with the box or circle itself white so that
@@ -118,63 +149,18 @@ Form_Teif::Form_Teif(QWidget* opener)
                                  "تحليل ديناميکي طيفي"),
                   TwipsSize(14400, 10200), Qt::black),
       askPath_(AskSavePath) {
-    AddLabel(this, ArrayName("Label1", 0),
-             QStringLiteral("جدول و نمودار کامل طيف طرح براي تحليل ديناميکي طيفي"),
-             TwipsRect(120, 120, 14160, 480), desktop::FaceFont(kMehr, 14.25, true), kTitleText,
-             kTitleBackground, kAlignCentre);
-
-    // The code's choices, stacked in the right-hand column, each list under its caption.
-    const std::array<InputList, 5> lists{{
-        {"List1", 1500, 9, QStringLiteral("لطفا نوع زمين را انتخاب نماييد"),
-         RowTexts(seismic::SoilType)},
-        {"List2", 630, 9, QStringLiteral("سطح خطر نسبي (ضريب اصلاح طيف N)"),
-         RowTexts(seismic::HazardLevel)},
-        {"List3", 1230, 9, QStringLiteral("نسبت شتاب مبناي طرح A"), RowTexts(seismic::HazardZone)},
-        {"List4", 1230, 9, QStringLiteral("گروه اهميت ساختمان I"),
-         RowTexts(seismic::ImportanceGroup)},
-        {"List5", 1890, 8.25, QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru"),
-         RowTexts(seismic::LateralSystem)},
-    }};
-    std::array<QListWidget*, 5> built{};
-    int top = 720;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const InputList& list = lists[i];
-        AddCaption(this, static_cast<int>(i) + 1, list.caption,
-                   TwipsRect(kInputsLeft, top, kInputsWidth, kCaptionHeight));
-        top += kCaptionHeight;
-        built[i] =
-            AddList(this, QString::fromLatin1(list.name), list.rows,
-                    TwipsRect(kInputsLeft, top, kInputsWidth, list.height),
-                    desktop::FaceFont(kArialUnicode, list.points), kListText, kListBackground);
-        top += list.height + kInputsGap;
-    }
-    soil_ = built[0];
-    hazardLevel_ = built[1];
-    zone_ = built[2];
-    importance_ = built[3];
-    lateralSystem_ = built[4];
-
-    // The range of periods, under the lists: each box with its caption on its right.
-    constexpr int kBoxWidth = 2040;
-    constexpr int kRowHeight = 420;
-    const auto boxAt = [](int rowTop) {
-        return TwipsRect(kInputsLeft, rowTop, kBoxWidth, kRowHeight);
-    };
-    const auto captionAt = [](int rowTop) {
-        return TwipsRect(kInputsLeft + kBoxWidth + 120, rowTop, kInputsWidth - kBoxWidth - 120,
-                         kRowHeight);
-    };
-    AddCaption(this, 6, QStringLiteral("آخرين زمان تناوب T(s )"), captionAt(top));
-    lastPeriod_ = AddTextBox(this, QStringLiteral("Text1"), boxAt(top),
-                             desktop::FaceFont(kArialUnicode, 12, true), Qt::black, Qt::white,
-                             QStringLiteral("از 0 تا 10 ثانيه"));
-    lastPeriod_->setText(QStringLiteral("4.5"));
-    top += kRowHeight + 90;
-    AddCaption(this, 7, QStringLiteral("گام زمان تناوب (ثانيه)"), captionAt(top));
+    AddLabels(this, Labels());
+    choices_.AddAll(this, Lists());
+    lastPeriod_ = AddNumberBox(this, {"Text1",
+                                      {9600, 9075, 2040, 420},
+                                      kUnicode12Bold,
+                                      "4.5",
+                                      kLastPeriodCaption,
+                                      QStringLiteral("از 0 تا 10 ثانيه")});
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("Combo1"));
-    step_->setGeometry(boxAt(top));
-    step_->setFont(desktop::FaceFont(kArialUnicode, 12, true));
+    step_->setGeometry(TwipsRect(9600, 9585, 2040, 420));
+    step_->setFont(kUnicode12Bold.font());
     step_->addItems(StepRows());
     SetColours(step_, kListText, kListBackground);
 
@@ -188,7 +174,7 @@ Form_Teif::Form_Teif(QWidget* opener)
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setGeometry(TwipsRect(120, 6360, 5400, 3720));
-    grid_->setFont(desktop::FaceFont(kArialUnicode, 9));
+    grid_->setFont(kUnicode9.font());
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -201,21 +187,20 @@ Form_Teif::Form_Teif(QWidget* opener)
     SetColours(grid_, Qt::black, Qt::white);
 
     // The marker, the second curve and the two ways out of the window.
-    AddCaption(this, 8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"),
-               TwipsRect(6840, 6360, 2640, 420));
-    markerPeriod_ = AddTextBox(this, QStringLiteral("Text2"), TwipsRect(5640, 6360, 1080, 420),
-                               desktop::FaceFont(kArialUnicode, 12, true), Qt::black, Qt::white,
-                               QStringLiteral("نشانگر ماوس روي نمودار هم نقطه را نشان مي دهد"));
-    markerPeriod_->setText(QStringLiteral("1"));
+    markerPeriod_ =
+        AddNumberBox(this, {"Text2",
+                            {5640, 6360, 1080, 420},
+                            kUnicode12Bold,
+                            "1",
+                            kMarkerCaption,
+                            QStringLiteral("نشانگر ماوس روي نمودار هم نقطه را نشان مي دهد")});
     withAcceleration_ =
         new QCheckBox(QStringLiteral("منحني شتاب طيفي طرح A·B·I/Ru هم رسم شود"), this);
     withAcceleration_->setObjectName(QStringLiteral("Check1"));
     withAcceleration_->setGeometry(TwipsRect(5640, 6900, 3840, 420));
-    withAcceleration_->setFont(desktop::FaceFont(kArialUnicode, 9, true));
+    withAcceleration_->setFont(kUnicode9Bold.font());
     ShowAsChoice(withAcceleration_);
 
-    AddCaption(this, 9, QStringLiteral("مقدار تابع طيف در فايل ETABS"),
-               TwipsRect(5640, 7440, 3840, 300));
     etabsB_ = new QRadioButton(QStringLiteral("B"), this);
     auto* etabsSa = new QRadioButton(QStringLiteral("A·B·I/Ru"), this);
     const std::array<std::pair<QRadioButton*, QRect>, 2> options{
@@ -224,32 +209,45 @@ Form_Teif::Form_Teif(QWidget* opener)
         auto [option, rect] = options[i];
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         option->setGeometry(rect);
-        option->setFont(desktop::FaceFont(kArialUnicode, 9, true));
+        option->setFont(kUnicode9Bold.font());
         ShowAsChoice(option);
     }
     etabsB_->setChecked(true);
 
-    auto* copy = AddButton(
-        this, QStringLiteral("Command1"), QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-        TwipsRect(5640, 8280, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
-        kCalculatorFace, kClickTip);
-    auto* save =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("ذخيره فايل طيف براي ETABS"),
-                  TwipsRect(5640, 8820, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
-                  kOrangeFace, kClickTip);
-    fault_ =
-        AddLabel(this, ArrayName("Label1", 10), QString(), TwipsRect(5640, 9360, 3840, 720),
-                 desktop::FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
+    const Button buttons[] = {
+        {"Command1",
+         {5640, 8280, 3840, 480},
+         kUnicode975Bold,
+         kCalculatorFace,
+         QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
+         Role::Command,
+         [this] { CopyTable(); }},
+        {"Command2",
+         {5640, 8820, 3840, 480},
+         kUnicode975Bold,
+         kOrangeFace,
+         QStringLiteral("ذخيره فايل طيف براي ETABS"),
+         Role::Command,
+         [this] { SaveEtabsFile(); }},
+    };
+    AddButtons(this, buttons);
+    // Why an input could not be taken; empty while every input is.
+    fault_ = AddLabel(this, {"Label1(10)",
+                             {5640, 9360, 3840, 720},
+                             {Face::Mehr, 9.75, true},
+                             kFaultOrange,
+                             QColor(),
+                             QString(),
+                             kAlignRight,
+                             true});
 
-    for (QListWidget* list : {soil_, hazardLevel_, zone_, importance_, lateralSystem_}) {
+    for (QListWidget* list : choices_.Lists()) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
     }
     connect(step_, &QComboBox::currentIndexChanged, this, &Form_Teif::RefreshTable);
     connect(lastPeriod_, &QLineEdit::textChanged, this, &Form_Teif::RefreshTable);
     connect(markerPeriod_, &QLineEdit::textChanged, this, &Form_Teif::RefreshChart);
     connect(withAcceleration_, &QCheckBox::toggled, this, &Form_Teif::RefreshChart);
-    connect(copy, &QPushButton::clicked, this, &Form_Teif::CopyTable);
-    connect(save, &QPushButton::clicked, this, &Form_Teif::SaveEtabsFile);
 
     RefreshTable();
     lastPeriod_->setFocus();
@@ -262,14 +260,10 @@ void Form_Teif::RefreshTable() {
         ShowFault();
         return;
     }
-    const seismic::SpectrumTableInputs in{
-        .choices = {.soil = desktop::SelectedRow(soil_),
-                    .hazardLevel = desktop::SelectedRow(hazardLevel_),
-                    .zone = desktop::SelectedRow(zone_),
-                    .importance = desktop::SelectedRow(importance_),
-                    .lateralSystem = desktop::SelectedRow(lateralSystem_)},
-        .lastPeriod = *last,
-        .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
+    seismic::SpectrumTableInputs in{.choices = {},
+                                    .lastPeriod = *last,
+                                    .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
+    choices_.ReadLists(in.choices);
     auto table = seismic::ComputeSpectrumTable(in);
     if (!table) {
         tableFault_ = RefusalText(table.refusal());

@@ -24,6 +24,9 @@ using report::ReportLine;
 
 namespace {
 
+constexpr desktop::Face kNazanin = desktop::Face::ReportNazanin;
+constexpr desktop::Face kArial = desktop::Face::ReportArial;
+
 constexpr int kDpi = 100;
 constexpr double kPixelsPerCm = kDpi / 2.54;
 
@@ -171,11 +174,11 @@ class ReportPrintingTest : public QObject {
 
     // x and y are centimetres from the top-left corner, y the top of the text.
     void placesALineInCentimetres() {
-        const QRect ink = InkBounds(Rendered({{2, 3, "arial", 14, {"X"}}}));
+        const QRect ink = InkBounds(Rendered({{2, 3, kArial, 14, {"X"}}}));
         QVERIFY2(ink.left() >= 2 * kPixelsPerCm && ink.left() < 2 * kPixelsPerCm + 4,
                  qPrintable(QString::number(ink.left())));
         const QImage probe = Rendered({});
-        const double ascent = QFontMetricsF(desktop::FaceFont("arial", 14), &probe).ascent();
+        const double ascent = QFontMetricsF(desktop::FaceFont(kArial, 14), &probe).ascent();
         QVERIFY2(ink.top() >= 3 * kPixelsPerCm && ink.top() < 3 * kPixelsPerCm + ascent,
                  qPrintable(QString::number(ink.top())));
     }
@@ -183,7 +186,7 @@ class ReportPrintingTest : public QObject {
     // A page wider than the device is drawn uniformly smaller, from the same corner,
     // just enough to fit.
     void shrinksAPageTooWideToFit() {
-        const std::vector<ReportLine> page = {{1, 1, "arial", 14, {QString(200, u'-')}}};
+        const std::vector<ReportLine> page = {{1, 1, kArial, 14, {QString(200, u'-')}}};
         const QRect wide = InkBounds(Rendered(page, QSize(2000, 200)));
         const QRect fitted = InkBounds(Rendered(page, QSize(900, 200)));
         QVERIFY(wide.right() > 1200);
@@ -197,11 +200,11 @@ class ReportPrintingTest : public QObject {
     // A piece of spaces takes its width, so the next piece starts after it.
     void nextPieceStartsWhereThePreviousEnded() {
         const QString spaces(21, u' ');
-        const QFont font = desktop::FaceFont("nazanin", 12);
+        const QFont font = desktop::FaceFont(kNazanin, 12);
         const QImage probe = Rendered({});
         const double width = QFontMetricsF(font, &probe).horizontalAdvance(spaces);
-        const int alone = InkBounds(Rendered({{2, 1, "nazanin", 12, {"ضريب"}}})).left();
-        const int after = InkBounds(Rendered({{2, 1, "nazanin", 12, {spaces, "ضريب"}}})).left();
+        const int alone = InkBounds(Rendered({{2, 1, kNazanin, 12, {"ضريب"}}})).left();
+        const int after = InkBounds(Rendered({{2, 1, kNazanin, 12, {spaces, "ضريب"}}})).left();
         QVERIFY(width > 20);
         QVERIFY2(
             qAbs(after - alone - width) <= 1.5,
@@ -223,9 +226,8 @@ class ReportPrintingTest : public QObject {
         QFETCH(QString, words);
         QFETCH(bool, rightToLeft);
         const QString spaces(4, u' ');
-        const int spaceFirst =
-            InkBounds(Rendered({{1, 1, "nazanin", 14, {spaces + words}}})).left();
-        const int spaceLast = InkBounds(Rendered({{1, 1, "nazanin", 14, {words + spaces}}})).left();
+        const int spaceFirst = InkBounds(Rendered({{1, 1, kNazanin, 14, {spaces + words}}})).left();
+        const int spaceLast = InkBounds(Rendered({{1, 1, kNazanin, 14, {words + spaces}}})).left();
         QCOMPARE(spaceFirst < spaceLast, rightToLeft);
         QCOMPARE(spaceFirst > spaceLast, !rightToLeft);
     }

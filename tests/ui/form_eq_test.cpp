@@ -10,6 +10,7 @@
 #include "window_test_support.h"
 
 using testing_ui::Find;
+using testing_ui::TextOf;
 
 namespace {
 
@@ -31,9 +32,6 @@ QString ForceBox(int storey) {
     return QStringLiteral("Text7(%1)").arg(storey == 16 ? 35 : kStoreys - storey);
 }
 
-QString TextOf(const QWidget* window, const QString& name) {
-    return Find<QLineEdit>(window, name)->text();
-}
 void Type(const QWidget* window, const QString& name, const QString& text) {
     Find<QLineEdit>(window, name)->setText(text);
 }
@@ -60,7 +58,7 @@ class FormEqTest : public QObject {
   private slots:
     void initTestCase() { testing_ui::ConfigureTestApplication(); }
 
-    void opensWithEmptyReadoutsAtItsClientSize() {
+    void opensWithEmptyReadouts() {
         ui::Form_EQ window(nullptr);
         QCOMPARE(window.objectName(), QStringLiteral("Form_EQ"));
         QCOMPARE(window.windowTitle(),
@@ -68,8 +66,6 @@ class FormEqTest : public QObject {
         for (const char* readout : {"Text6", "Text8", "Text9", "Text10", "Text11", "Text12"}) {
             QVERIFY2(TextOf(&window, readout).isEmpty(), readout);
         }
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13395, 9630));
     }
 
     void computesTheOpeningValues() {

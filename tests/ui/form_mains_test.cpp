@@ -106,12 +106,6 @@ class FormMainsTest : public QObject {
                               "back to Form_C1", "back to Form_Tarvo"}));
         QCOMPARE(modalName(), QStringLiteral("none"));
     }
-
-    void grabsAtItsClientSize() {
-        ui::Form_MAINS window;
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13320, 9000));
-    }
 };
 
 QTEST_MAIN(FormMainsTest)

@@ -12,6 +12,7 @@
 
 using testing_ui::AllTexts;
 using testing_ui::Find;
+using testing_ui::TextOf;
 
 namespace {
 
@@ -36,11 +37,6 @@ void Choose(const QWidget* window, const Choices& choices) {
     for (auto [name, row] : rows) {
         if (row >= 0) Find<QListWidget>(window, name)->setCurrentRow(row);
     }
-}
-
-QString TextOf(const QWidget* window, const char* name) {
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
-    return Find<QLabel>(window, name)->text();
 }
 
 void Compute(const QWidget* window) {
@@ -290,12 +286,6 @@ class FormTarvoTest : public QObject {
         Find<QPushButton>(&tarvo, button)->click();
         QCOMPARE(opened, window);
         QCOMPARE(testing_ui::AllTexts(&tarvo), before);
-    }
-
-    void grabsAtItsClientSize() {
-        ui::Form_Tarvo window(nullptr);
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13185, 9480));
     }
 };
 

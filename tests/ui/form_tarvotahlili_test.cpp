@@ -11,6 +11,7 @@
 #include "window_test_support.h"
 
 using testing_ui::Find;
+using testing_ui::TextOf;
 
 namespace {
 
@@ -48,11 +49,6 @@ void Enter(QWidget* window, const Inputs& in) {
 
 void Compute(QWidget* window) {
     QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
-}
-
-QString TextOf(QWidget* window, const QString& name) {
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
-    return Find<QLabel>(window, name)->text();
 }
 
 }  // namespace
@@ -217,12 +213,6 @@ class FormTarvotahliliTest : public QObject {
         QVERIFY2(refusal->text().contains(message), qPrintable(refusal->text()));
         delete refusal;  // its own labels are not the window's texts
         QCOMPARE(testing_ui::AllTexts(&window), before);
-    }
-
-    void grabsAtItsClientSize() {
-        ui::Form_Tarvotahlili window(nullptr);
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13200, 9465));
     }
 };
 

@@ -26,6 +26,11 @@ bool InMessageBox(const QWidget* widget) {
 
 }  // namespace
 
+QString TextOf(const QWidget* window, const QString& name) {
+    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    return Find<QLabel>(window, name)->text();
+}
+
 QStringList AllTexts(const QWidget* window) {
     QStringList texts;
     for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {

@@ -1,0 +1,112 @@
+#include <functional>
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "controls.h"
+#include "form_eq.h"
+#include "form_tarvo.h"
+#include "form_tarvotahlili.h"
+#include "form_tarvozb.h"
+#include "form_teif.h"
+#include "window_test_support.h"
+
+using testing_ui::Make;
+using Factory = testing_ui::WindowFactory;
+
+namespace {
+
+QStringList Names(const QList<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* control : controls) names << control->objectName();
+    return names;
+}
+
+}  // namespace
+
+// What the next features build on: every window's inputs, outputs and compute button
+// can be found from the roles its tables gave them.
+class WindowKitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { testing_ui::ConfigureTestApplication(); }
+
+    void rolesSayWhatEachControlIs_data() {
+        QTest::addColumn<Factory>("make");
+        QTest::addColumn<QStringList>("compute");
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("outputs");
+        // The coefficient windows' outputs include the eight labels of the factors.
+        QTest::newRow("empirical") << Make<ui::Form_Tarvo>() << QStringList{"Command1"} << 10 << 17;
+        QTest::newRow("analytical")
+            << Make<ui::Form_Tarvotahlili>() << QStringList{"Command1"} << 9 << 19;
+        QTest::newRow("spectral") << Make<ui::Form_Tarvozb>() << QStringList{"Command1"} << 2 << 5;
+        // 70 storey boxes and 4 scalars; six results and 35 storey forces.
+        QTest::newRow("storeys") << Make<ui::Form_EQ>() << QStringList{"Command1"} << 74 << 41;
+        // Redrawn at every change: no compute button and no result fields.
+        QTest::newRow("whole spectrum") << Make<ui::Form_Teif>() << QStringList() << 7 << 0;
+    }
+
+    void rolesSayWhatEachControlIs() {
+        QFETCH(Factory, make);
+        QFETCH(QStringList, compute);
+        QFETCH(int, inputs);
+        QFETCH(int, outputs);
+        const std::unique_ptr<QWidget> window = make();
+        QCOMPARE(Names(ui::ControlsWithRole(window.get(), ui::Role::Compute)), compute);
+        QCOMPARE(ui::ControlsWithRole(window.get(), ui::Role::Input).size(), inputs);
+        QCOMPARE(ui::ControlsWithRole(window.get(), ui::Role::Output).size(), outputs);
+
+        for (QWidget* input : ui::ControlsWithRole(window.get(), ui::Role::Input)) {
+            const auto* box = qobject_cast<QLineEdit*>(input);
+            QVERIFY2((box != nullptr && !box->isReadOnly()) || qobject_cast<QListWidget*>(input),
+                     qPrintable(input->objectName()));
+        }
+        for (QWidget* output : ui::ControlsWithRole(window.get(), ui::Role::Output)) {
+            const auto* box = qobject_cast<QLineEdit*>(output);
+            QVERIFY2((box != nullptr && box->isReadOnly()) || qobject_cast<QLabel*>(output),
+                     qPrintable(output->objectName()));
+        }
+        // No box or list escapes: each is an input or an output.
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            const ui::Role role = ui::RoleOf(box);
+            QVERIFY2(role == ui::Role::Input || role == ui::Role::Output,
+                     qPrintable(box->objectName()));
+        }
+        for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+            QCOMPARE(ui::RoleOf(list), ui::Role::Input);
+        }
+    }
+
+    // A text written for a left-to-right paragraph keeps that direction and stays
+    // right-aligned; every other control follows the program's right-to-left.
+    void directionIsPerControl() {
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        const ui::Font font{desktop::Face::ArialUnicode, 9};
+        QLabel* plain = ui::AddLabel(
+            &window,
+            {"plain", {0, 0, 1500, 300}, font, Qt::white, QColor(), QStringLiteral("تراز پايه")});
+        QLabel* latin = ui::AddLabel(&window, {"latin",
+                                               {0, 300, 1500, 300},
+                                               font,
+                                               Qt::white,
+                                               QColor(),
+                                               QStringLiteral("H(m )"),
+                                               ui::kAlignRight,
+                                               false,
+                                               QMargins(),
+                                               ui::Direction::LeftToRight});
+        QCOMPARE(plain->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(latin->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(latin->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    }
+};
+
+QTEST_MAIN(WindowKitTest)
+#include "window_kit_test.moc"
