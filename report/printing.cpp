@@ -1,5 +1,6 @@
 #include "printing.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QPrinterInfo>
 
 #include "messages.h"
+#include "safe_file.h"
 
 namespace report {
 
@@ -19,8 +21,8 @@ const QString kDocumentName = QStringLiteral("Seismic 2800");
 const QString kCaption = QStringLiteral("چاپ گزارش");
 const QString kNoPrinter = QStringLiteral("چاپگري روي اين رايانه تعريف نشده است و گزارش چاپ نشد.");
 const QString kJobRefused = QStringLiteral("چاپگر کار چاپ را نپذيرفت و گزارش چاپ نشد.");
+const QString kPdfNotMade = QStringLiteral("صفحه گزارش به صورت PDF ساخته نشد.");
 const QString kOfferPdf = QStringLiteral("آيا مي خواهيد همين صفحه را به صورت فايل PDF ذخيره کنيد؟");
-const QString kPdfFailed = QStringLiteral("فايل PDF در اين محل نوشته نشد:\n%1");
 
 const QPageSize kA4(QPageSize::A4);
 
@@ -75,18 +77,24 @@ void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const Print
         reason = kJobRefused;
     }
     const QString path = channel.askPdfPath(window, reason);
-    if (!path.isEmpty() && !WritePdf(page, path)) channel.tell(window, kPdfFailed.arg(path));
+    if (path.isEmpty()) return;
+    if (const std::optional<QString> failure = WritePdf(page, path)) channel.tell(window, *failure);
 }
 
-bool WritePdf(const std::vector<ReportLine>& page, const QString& path) {
-    QPdfWriter writer(path);
+std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QString& path) {
+    // The whole document is made in memory first, so that nothing reaches the disk
+    // unless it is complete, and then written through the one safe way of writing.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setPageLayout(
         QPageLayout(kA4, QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
     writer.setCreator(kDocumentName);
     QPainter painter;
-    if (!painter.begin(&writer)) return false;
+    if (!painter.begin(&writer)) return kPdfNotMade;
     DrawReportPage(painter, page);
-    return painter.end();
+    if (!painter.end()) return kPdfNotMade;
+    return desktop::WriteWholeFile(path, pdf.data());
 }
 
 }  // namespace report

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -34,7 +35,10 @@ PrintChannel SystemChannel();
 // or the job cannot start. Nothing in `window` changes.
 void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const PrintChannel& channel);
 
-// Writes `page` as a one-page A4 PDF file; false when the file cannot be written.
-bool WritePdf(const std::vector<ReportLine>& page, const QString& path);
+// Writes `page` as a one-page A4 PDF file, whole or not at all (an existing file of
+// that name then stays as it was); the answer is the reason in Persian when the file
+// was not written.
+[[nodiscard]] std::optional<QString> WritePdf(const std::vector<ReportLine>& page,
+                                              const QString& path);
 
 }  // namespace report

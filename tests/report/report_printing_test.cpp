@@ -18,6 +18,7 @@
 #include "coefficient_reports.h"
 #include "fonts.h"
 #include "printing.h"
+#include "small_disk.h"
 
 using report::PrintChannel;
 using report::ReportLine;
@@ -237,7 +238,8 @@ class ReportPrintingTest : public QObject {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("report.pdf");
         ComputedWindow window;
-        QVERIFY(report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf));
+        QVERIFY(
+            !report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf));
 
         constexpr int dpi = 100;
         const QImage page = PdfPage(pdf, dpi);
@@ -258,6 +260,29 @@ class ReportPrintingTest : public QObject {
         QVERIFY2(ink.bottom() >= pixels(27.6) && ink.bottom() <= pixels(28.2),
                  qPrintable(QString::number(ink.bottom())));
         QVERIFY2(ink.right() >= pixels(18), qPrintable(QString::number(ink.right())));
+    }
+
+    // The PDF is made whole before anything is written: on a disk too small for it the
+    // file saved before stays as it was and no part of the new one is left.
+    void pdfOnAFullDiskKeepsTheOldFile() {
+        testing_disk::SmallDisk disk;
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        const QString pdf = disk.filePath("report.pdf");
+        const QByteArray old = "%PDF-1.4 an earlier report\n";
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        ComputedWindow window;
+        const std::optional<QString> failure =
+            report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf);
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains(pdf), qPrintable(*failure));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"report.pdf"});
     }
 
     // With a printer the page goes to it, on A4 portrait whatever paper it was set to,
