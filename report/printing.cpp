@@ -11,15 +11,19 @@
 #include <QPrinterInfo>
 
 #include "messages.h"
+#include "print_service.h"
 #include "safe_file.h"
 
 namespace report {
 
 namespace {
 
-const QString kDocumentName = QStringLiteral("Seismic 2800");
+// The program that made the document, as PDF readers and print queues show it.
+const QString kCreator = QStringLiteral("Seismic 2800 " SEISMIC_VERSION);
 const QString kCaption = QStringLiteral("چاپ گزارش");
 const QString kNoPrinter = QStringLiteral("چاپگري روي اين رايانه تعريف نشده است و گزارش چاپ نشد.");
+const QString kNoPrintService = QStringLiteral(
+    "سرويس چاپ اين رايانه پاسخ نمي دهد (خاموش است يا در دسترس نيست) و گزارش چاپ نشد.");
 const QString kJobRefused = QStringLiteral("چاپگر کار چاپ را نپذيرفت و گزارش چاپ نشد.");
 const QString kPdfNotMade = QStringLiteral("صفحه گزارش به صورت PDF ساخته نشد.");
 const QString kOfferPdf = QStringLiteral("آيا مي خواهيد همين صفحه را به صورت فايل PDF ذخيره کنيد؟");
@@ -57,31 +61,45 @@ void Tell(QWidget* window, const QString& message) {
     desktop::Tell(window, kCaption, message, QStringLiteral("reportMessage"));
 }
 
+NoPrinter WhyNoPrinter() {
+    return PrintServiceAnswers() ? NoPrinter::NoneSetUp : NoPrinter::ServiceUnreachable;
+}
+
 }  // namespace
 
 PrintChannel SystemChannel() {
-    return PrintChannel{OpenDefaultPrinter, AskPdfPath, Tell};
+    return PrintChannel{.openPrinter = OpenDefaultPrinter,
+                        .whyNoPrinter = WhyNoPrinter,
+                        .askPdfPath = AskPdfPath,
+                        .tell = Tell};
 }
 
-void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const PrintChannel& channel) {
-    QString reason = kNoPrinter;
+void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QString& title,
+               const PrintChannel& channel) {
+    QString reason;
     if (const std::unique_ptr<QPrinter> printer = channel.openPrinter()) {
         printer->setPageSize(kA4);
         printer->setPageOrientation(QPageLayout::Portrait);
-        printer->setDocName(kDocumentName);
+        printer->setDocName(title);
+        printer->setCreator(kCreator);
         QPainter painter;
         if (painter.begin(printer.get())) {
             DrawReportPage(painter, page);
             if (painter.end()) return;
         }
         reason = kJobRefused;
+    } else {
+        reason = channel.whyNoPrinter() == NoPrinter::NoneSetUp ? kNoPrinter : kNoPrintService;
     }
     const QString path = channel.askPdfPath(window, reason);
     if (path.isEmpty()) return;
-    if (const std::optional<QString> failure = WritePdf(page, path)) channel.tell(window, *failure);
+    if (const std::optional<QString> failure = WritePdf(page, path, title)) {
+        channel.tell(window, *failure);
+    }
 }
 
-std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QString& path) {
+std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QString& path,
+                                const QString& title) {
     // The whole document is made in memory first, so that nothing reaches the disk
     // unless it is complete, and then written through the one safe way of writing.
     QBuffer pdf;
@@ -89,7 +107,8 @@ std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QStri
     QPdfWriter writer(&pdf);
     writer.setPageLayout(
         QPageLayout(kA4, QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
-    writer.setCreator(kDocumentName);
+    writer.setCreator(kCreator);
+    writer.setTitle(title);
     QPainter painter;
     if (!painter.begin(&writer)) return kPdfNotMade;
     DrawReportPage(painter, page);

@@ -1,4 +1,9 @@
 #include <cmath>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -16,7 +21,9 @@
 #include <QtTest>
 
 #include "coefficient_reports.h"
+#include "computed_texts.h"
 #include "fonts.h"
+#include "print_service.h"
 #include "printing.h"
 #include "small_disk.h"
 
@@ -87,28 +94,12 @@ QStringList Snapshot(const QWidget* window) {
 class ComputedWindow : public QWidget {
   public:
     ComputedWindow() {
-        const QList<std::pair<QString, QString>> boxes = {
-            {"Text1", "20"},
-            {"Text2", "2500"},
-            {"Text3", " زمان تناوب تجربي  T = 0.7 ثانيه "},
-            {"Text6", " ضريب بازتاب ساختمان B = 1.857"},
-            {"Text9", "ETABS براي استفاده در "},
-            {"Text8", " ضريب زلزله C = 0.1083"},
-            {"Text5", "  ETABS براي استفاده در  K = 1.1"},
-            {"Text7", "    ضريب زلزله حداقل C= 0.042"},
-        };
-        for (const auto& [name, text] : boxes) (new QLineEdit(text, this))->setObjectName(name);
-        const QList<std::pair<QString, QString>> labels = {
-            {"Label1(14)", "ضريب رفتار سازه"},
-            {"Label1(15)", " ضريب اضافه مقاومت سازه"},
-            {"Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه"},
-            {"Label1(17)", " حداکثر ارتفاع مجاز ساختمان"},
-            {"Label1(19)", "7.5"},
-            {"Label1(22)", "3"},
-            {"Label1(21)", "5.5"},
-            {"Label1(20)", "200m"},
-        };
-        for (const auto& [name, text] : labels) (new QLabel(text, this))->setObjectName(name);
+        for (const auto& [name, text] : testing_report::ComputedBoxes()) {
+            (new QLineEdit(text, this))->setObjectName(name);
+        }
+        for (const auto& [name, text] : testing_report::ComputedLabels()) {
+            (new QLabel(text, this))->setObjectName(name);
+        }
         AddList("List1", {"بلي", "خير"}, 0);
         AddList("List3", {"I  تيپ", "II  تيپ", "III تيپ"}, 2);
         AddList("List6", {"سيستم قاب خمشي:  - فولادي ويژه"}, 0);
@@ -126,19 +117,46 @@ class ComputedWindow : public QWidget {
 // A channel whose printer and answers the test chooses, recording what it was asked.
 struct FakeChannel {
     std::function<std::unique_ptr<QPrinter>()> printer = [] { return nullptr; };
+    report::NoPrinter whyNoPrinter = report::NoPrinter::NoneSetUp;
     QString answer;
     QStringList reasons;
     QStringList told;
 
     PrintChannel Channel() {
-        return PrintChannel{printer,
-                            [this](QWidget*, const QString& reason) {
-                                reasons << reason;
-                                return answer;
-                            },
-                            [this](QWidget*, const QString& message) { told << message; }};
+        return PrintChannel{.openPrinter = printer,
+                            .whyNoPrinter = [this] { return whyNoPrinter; },
+                            .askPdfPath =
+                                [this](QWidget*, const QString& reason) {
+                                    reasons << reason;
+                                    return answer;
+                                },
+                            .tell = [this](QWidget*, const QString& message) { told << message; }};
     }
 };
+
+// The document information of a PDF file, through poppler's pdfinfo.
+QString PdfInfo(const QString& pdf) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    pdfinfo.waitForFinished();
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+// A local socket at `path` that accepts connections; the descriptor, or -1.
+int ListenOn(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path))) return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0) return -1;
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(socket, 4) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
 
 // A printer writing PDF to `path`, which the system would hand out as its default.
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
@@ -209,26 +227,25 @@ class ReportPrintingTest : public QObject {
             qPrintable(QStringLiteral("%1 -> %2, spaces %3").arg(alone).arg(after).arg(width)));
     }
 
-    // Each piece is laid out in the direction of its first letter: a space at the
-    // logical start of a Persian piece stands on its right, of a Latin piece on its left.
-    void pieceTakesTheDirectionOfItsFirstLetter_data() {
+    // Whatever a piece's direction, the spaces at its start stand on its left and those
+    // at its end on its right, so that they separate it from its neighbours in the
+    // line's left-to-right order.
+    void spacesStayAtTheirEndOfThePiece_data() {
         QTest::addColumn<QString>("words");
-        QTest::addColumn<bool>("rightToLeft");
-        QTest::addRow("Persian") << QStringLiteral("وزن ساختمان") << true;
-        QTest::addRow("Persian with a Latin symbol") << QStringLiteral("ضريب زلزله C =") << true;
-        QTest::addRow("Latin then Persian") << QStringLiteral("ETABS براي استفاده در") << false;
-        QTest::addRow("digits and Latin") << QStringLiteral("2500 ton") << false;
+        QTest::addRow("Persian") << QStringLiteral("وزن ساختمان");
+        QTest::addRow("Persian with a Latin symbol") << QStringLiteral("ضريب زلزله C =");
+        QTest::addRow("Latin then Persian") << QStringLiteral("ETABS براي استفاده در");
+        QTest::addRow("digits and Latin") << QStringLiteral("2500 ton");
     }
 
-    void pieceTakesTheDirectionOfItsFirstLetter() {
+    void spacesStayAtTheirEndOfThePiece() {
         QFETCH(QString, words);
-        QFETCH(bool, rightToLeft);
         const QString spaces(4, u' ');
         const int spaceFirst =
             InkBounds(Rendered({{1, 1, "nazanin", 14, {spaces + words}}})).left();
         const int spaceLast = InkBounds(Rendered({{1, 1, "nazanin", 14, {words + spaces}}})).left();
-        QCOMPARE(spaceFirst < spaceLast, rightToLeft);
-        QCOMPARE(spaceFirst > spaceLast, !rightToLeft);
+        QVERIFY2(spaceFirst > spaceLast,
+                 qPrintable(QStringLiteral("%1, %2").arg(spaceFirst).arg(spaceLast)));
     }
 
     // The page through a PDF file and back as an image: A4 portrait, its ink inside the
@@ -238,8 +255,13 @@ class ReportPrintingTest : public QObject {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("report.pdf");
         ComputedWindow window;
-        QVERIFY(
-            !report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf));
+        QVERIFY(!report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf,
+                                  "ضرايب زلزله — زمان تناوب تحليلي"));
+        const QString info = PdfInfo(pdf);
+        QVERIFY2(info.contains(QRegularExpression("Title: +ضرايب زلزله — زمان تناوب تحليلي\n")),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Creator: +Seismic 2800 \\d+\\.\\d+\\.\\d+\n")),
+                 qPrintable(info));
 
         constexpr int dpi = 100;
         const QImage page = PdfPage(pdf, dpi);
@@ -275,7 +297,7 @@ class ReportPrintingTest : public QObject {
         }
         ComputedWindow window;
         const std::optional<QString> failure =
-            report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf);
+            report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf, "");
         QVERIFY(failure.has_value());
         QVERIFY2(failure->contains(pdf), qPrintable(*failure));
         QFile file(pdf);
@@ -352,9 +374,39 @@ class ReportPrintingTest : public QObject {
         FakeChannel refusing;
         const QString unreachable = folder.filePath("missing-folder/printed.pdf");
         refusing.printer = [unreachable] { return PdfPrinter(unreachable); };
-        report::PrintPage(nullptr, {}, none.Channel());
-        report::PrintPage(nullptr, {}, refusing.Channel());
+        FakeChannel unanswered;
+        unanswered.whyNoPrinter = report::NoPrinter::ServiceUnreachable;
+        for (FakeChannel* channel : {&none, &refusing, &unanswered}) {
+            report::PrintPage(nullptr, {}, "", channel->Channel());
+        }
         QVERIFY(none.reasons.front() != refusing.reasons.front());
+        QVERIFY2(none.reasons.front().contains("چاپگري روي اين رايانه تعريف نشده است"),
+                 qPrintable(none.reasons.front()));
+        QVERIFY2(unanswered.reasons.front().contains("سرويس چاپ اين رايانه پاسخ نمي دهد"),
+                 qPrintable(unanswered.reasons.front()));
+    }
+
+    // The system's answer to why there is no printer comes from the CUPS server it is
+    // set to use: a socket nobody listens on is a service that does not answer, one
+    // that accepts connections is a service without printers.
+    void printServiceIsAskedWhereItIsSetUp() {
+        QTemporaryDir folder;
+        const QByteArray silent = folder.filePath("silent.sock").toLocal8Bit();
+        const QByteArray listening = folder.filePath("listening.sock").toLocal8Bit();
+        const int server = ListenOn(listening);
+        QVERIFY(server >= 0);
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", silent);
+        const bool silentAnswers = report::PrintServiceAnswers();
+        qputenv("CUPS_SERVER", listening);
+        const bool listeningAnswers = report::PrintServiceAnswers();
+        ::close(server);
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+        QVERIFY(!silentAnswers);
+        QVERIFY(listeningAnswers);
     }
 
     // The system's own question: declining opens no file dialog and saves nothing.
