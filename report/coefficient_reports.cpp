@@ -15,7 +15,7 @@ const QString kSoil = QStringLiteral(" تيپ زمين ");
 const QString kEquals = QStringLiteral(" = ");
 const QString kCredit = QStringLiteral("Seismic 2800");
 
-// What each page is, as its document title.
+// What each page is, in its document title and its footer.
 const QString kEmpiricalIdentity = QStringLiteral("ضرايب زلزله — زمان تناوب تجربي");
 const QString kAnalyticalIdentity = QStringLiteral("ضرايب زلزله — زمان تناوب تحليلي");
 
@@ -150,11 +150,23 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
 }
 
 void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel) {
-    PrintPage(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity, channel);
+    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                Asking::AsRemembered, channel);
 }
 
 void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel) {
-    PrintPage(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity, channel);
+    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                Asking::AsRemembered, channel);
+}
+
+void PrintEmpiricalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
+    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                Asking::Never, channel);
+}
+
+void PrintAnalyticalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
+    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                Asking::Never, channel);
 }
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #include "printing.h"
 
 #include <QBuffer>
+#include <QCalendar>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,8 +10,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QSettings>
 
 #include "messages.h"
+#include "print_dialog.h"
 #include "print_service.h"
 #include "safe_file.h"
 
@@ -40,16 +44,16 @@ std::unique_ptr<QPrinter> OpenDefaultPrinter() {
     return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
 }
 
-QString AskPdfPath(QWidget* window, const QString& reason) {
-    QMessageBox question(QMessageBox::Question, kCaption, reason + "\n\n" + kOfferPdf,
-                         QMessageBox::Yes | QMessageBox::No, window);
-    question.setObjectName(QStringLiteral("offerPdfMessage"));
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() != QMessageBox::Yes) return QString();
-
+QString AskPdfPath(QWidget* window, const QString& reason, const QString& fileName) {
+    if (!reason.isEmpty()) {
+        QMessageBox question(QMessageBox::Question, kCaption, reason + "\n\n" + kOfferPdf,
+                             QMessageBox::Yes | QMessageBox::No, window);
+        question.setObjectName(QStringLiteral("offerPdfMessage"));
+        question.setDefaultButton(QMessageBox::Yes);
+        if (question.exec() != QMessageBox::Yes) return QString();
+    }
     QFileDialog dialog(window, QStringLiteral("ذخيره گزارش به صورت فايل PDF"),
-                       QDir::home().filePath(QStringLiteral("seismic-report.pdf")),
-                       QStringLiteral("PDF (*.pdf)"));
+                       QDir::home().filePath(fileName), QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -65,17 +69,54 @@ NoPrinter WhyNoPrinter() {
     return PrintServiceAnswers() ? NoPrinter::NoneSetUp : NoPrinter::ServiceUnreachable;
 }
 
+std::unique_ptr<QSettings> UserSettings() {
+    return std::make_unique<QSettings>(QStringLiteral("Seismic2800"),
+                                       QStringLiteral("seismic2800"));
+}
+
 }  // namespace
 
 PrintChannel SystemChannel() {
     return PrintChannel{.openPrinter = OpenDefaultPrinter,
                         .whyNoPrinter = WhyNoPrinter,
                         .askPdfPath = AskPdfPath,
-                        .tell = Tell};
+                        .tell = Tell,
+                        .askRequest = AskPrintRequest,
+                        .settings = UserSettings,
+                        .today = QDate::currentDate};
+}
+
+void PrintReport(QWidget* window, const std::vector<ReportLine>& page, const QString& identity,
+                 Asking asking, const PrintChannel& channel) {
+    const std::unique_ptr<QSettings> settings = channel.settings();
+    const QDate today = channel.today();
+    // Without the dialog: the remembered fields, to the printer.
+    PrintRequest request{.settings = LoadPrintSettings(*settings),
+                         .destination = Destination::Printer};
+    if (asking == Asking::AsRemembered && request.settings.askEveryTime) {
+        const std::optional<PrintRequest> answer =
+            channel.askRequest(window, request.settings, today);
+        if (!answer) return;
+        request = *answer;
+        SavePrintSettings(*settings, request.settings);
+    }
+    const Identification& id = request.settings.identification;
+    const FooterBand footer{.identification = id, .date = today, .pageIdentity = identity};
+    const FooterBand* band = id.IsBlank() ? nullptr : &footer;
+    const QString title = id.project.isEmpty() ? identity : id.project + " — " + identity;
+    if (request.destination == Destination::Printer) {
+        PrintPage(window, page, title, channel, band);
+        return;
+    }
+    const QString path = channel.askPdfPath(window, QString(), SuggestedPdfName(id, today));
+    if (path.isEmpty()) return;
+    if (const std::optional<QString> failure = WritePdf(page, path, title, band)) {
+        channel.tell(window, *failure);
+    }
 }
 
 void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QString& title,
-               const PrintChannel& channel) {
+               const PrintChannel& channel, const FooterBand* footer) {
     QString reason;
     if (const std::unique_ptr<QPrinter> printer = channel.openPrinter()) {
         printer->setPageSize(kA4);
@@ -84,22 +125,25 @@ void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QStri
         printer->setCreator(kCreator);
         QPainter painter;
         if (painter.begin(printer.get())) {
-            DrawReportPage(painter, page);
+            DrawReportPage(painter, page, footer);
             if (painter.end()) return;
         }
         reason = kJobRefused;
     } else {
         reason = channel.whyNoPrinter() == NoPrinter::NoneSetUp ? kNoPrinter : kNoPrintService;
     }
-    const QString path = channel.askPdfPath(window, reason);
+    const QString path =
+        channel.askPdfPath(window, reason,
+                           SuggestedPdfName(footer ? footer->identification : Identification{},
+                                            footer ? footer->date : QDate::currentDate()));
     if (path.isEmpty()) return;
-    if (const std::optional<QString> failure = WritePdf(page, path, title)) {
+    if (const std::optional<QString> failure = WritePdf(page, path, title, footer)) {
         channel.tell(window, *failure);
     }
 }
 
 std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QString& path,
-                                const QString& title) {
+                                const QString& title, const FooterBand* footer) {
     // The whole document is made in memory first, so that nothing reaches the disk
     // unless it is complete, and then written through the one safe way of writing.
     QBuffer pdf;
@@ -111,9 +155,23 @@ std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QStri
     writer.setTitle(title);
     QPainter painter;
     if (!painter.begin(&writer)) return kPdfNotMade;
-    DrawReportPage(painter, page);
+    DrawReportPage(painter, page, footer);
     if (!painter.end()) return kPdfNotMade;
     return desktop::WriteWholeFile(path, pdf.data());
+}
+
+QString SuggestedPdfName(const Identification& identification, QDate date) {
+    QString name = identification.project.trimmed();
+    // Characters that some systems refuse in a file name.
+    static const QRegularExpression kRefused(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    name.replace(kRefused, QStringLiteral("-"));
+    if (name.isEmpty()) name = QStringLiteral("seismic-report");
+    const QCalendar::YearMonthDay day = QCalendar(QCalendar::System::Jalali).partsFromDate(date);
+    return QStringLiteral("%1 %2-%3-%4.pdf")
+        .arg(name)
+        .arg(day.year)
+        .arg(day.month, 2, 10, QChar(u'0'))
+        .arg(day.day, 2, 10, QChar(u'0'));
 }
 
 }  // namespace report

@@ -1,12 +1,14 @@
 #include "report_line.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include "fonts.h"
+#include "footer_band.h"
 
 namespace report {
 
@@ -52,9 +54,10 @@ std::unique_ptr<QTextLayout> LayOut(const QString& words, Qt::LayoutDirection di
 // the page fits as laid out. A long list row, a long note or a printer with wide
 // unprintable borders can leave too little room; the whole page is then drawn a
 // little smaller rather than cut off.
-double FitScale(const std::vector<PlacedPiece>& placed, const QPaintDevice* device) {
+double FitScale(const std::vector<PlacedPiece>& placed, const FooterLayout* footer,
+                const QPaintDevice* device) {
     double right = 0;
-    double bottom = 0;
+    double bottom = footer == nullptr ? 0 : footer->band.bottom();
     for (const PlacedPiece& piece : placed) {
         right = std::max(right, piece.right());
         bottom = std::max(bottom, piece.bottom());
@@ -99,13 +102,17 @@ std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintD
     return placed;
 }
 
-void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page) {
+void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page,
+                    const FooterBand* footer) {
     desktop::LoadBundledFonts();
     const std::vector<PlacedPiece> placed = LayOutPage(page, painter.device());
-    const double scale = FitScale(placed, painter.device());
+    std::optional<FooterLayout> band;
+    if (footer != nullptr) band = LayOutFooter(*footer, page, placed, painter.device());
+    const double scale = FitScale(placed, band ? &*band : nullptr, painter.device());
     painter.save();
     painter.scale(scale, scale);
     for (const PlacedPiece& piece : placed) piece.layout->draw(&painter, piece.topLeft);
+    if (band) DrawFooter(painter, *band);
     painter.restore();
 }
 

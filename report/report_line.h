@@ -52,10 +52,13 @@ struct PlacedPiece {
 // their words do not run together.
 std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device);
 
+struct FooterBand;
+
 // Draws `page` with the painter's current device, whose top-left corner is the origin
-// of the centimetres, laid out as `LayOutPage` does. A page that would run past the
-// device's right or bottom edge is drawn uniformly smaller, from the same corner, so
-// that it fits.
-void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page);
+// of the centimetres, laid out as `LayOutPage` does, and `footer`, when given, at the
+// foot of the page. A page that would run past the device's right or bottom edge is
+// drawn uniformly smaller, from the same corner, so that it fits.
+void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page,
+                    const FooterBand* footer = nullptr);
 
 }  // namespace report

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,12 +24,14 @@
 #include "coefficient_reports.h"
 #include "computed_texts.h"
 #include "fonts.h"
+#include "modal_windows.h"
 #include "print_service.h"
 #include "printing.h"
 #include "small_disk.h"
 
 using report::PrintChannel;
 using report::ReportLine;
+using testing_report::WhenModalOpens;
 
 namespace {
 
@@ -115,22 +118,49 @@ class ComputedWindow : public QWidget {
 };
 
 // A channel whose printer and answers the test chooses, recording what it was asked.
+// Its settings live in a file of its own; its day is 13 December 2026.
 struct FakeChannel {
     std::function<std::unique_ptr<QPrinter>()> printer = [] { return nullptr; };
     report::NoPrinter whyNoPrinter = report::NoPrinter::NoneSetUp;
     QString answer;
     QStringList reasons;
+    QStringList suggestedNames;
     QStringList told;
+    // The print dialog's answer to what it was shown; nothing is a cancel. By default
+    // the engineer accepts the fields as they are and prints.
+    std::function<std::optional<report::PrintRequest>(const report::PrintSettings&)> dialog =
+        [](const report::PrintSettings& shown) {
+            return report::PrintRequest{.settings = shown,
+                                        .destination = report::Destination::Printer};
+        };
+    int dialogsShown = 0;
+    QTemporaryDir settingsFolder;
+    const QDate today{2026, 12, 13};
+
+    std::unique_ptr<QSettings> Settings() const {
+        return std::make_unique<QSettings>(settingsFolder.filePath("settings.ini"),
+                                           QSettings::IniFormat);
+    }
 
     PrintChannel Channel() {
-        return PrintChannel{.openPrinter = printer,
-                            .whyNoPrinter = [this] { return whyNoPrinter; },
-                            .askPdfPath =
-                                [this](QWidget*, const QString& reason) {
-                                    reasons << reason;
-                                    return answer;
-                                },
-                            .tell = [this](QWidget*, const QString& message) { told << message; }};
+        return PrintChannel{
+            .openPrinter = printer,
+            .whyNoPrinter = [this] { return whyNoPrinter; },
+            .askPdfPath =
+                [this](QWidget*, const QString& reason, const QString& fileName) {
+                    reasons << reason;
+                    suggestedNames << fileName;
+                    return answer;
+                },
+            .tell = [this](QWidget*, const QString& message) { told << message; },
+            .askRequest =
+                [this](QWidget*, const report::PrintSettings& remembered, QDate) {
+                    ++dialogsShown;
+                    return dialog(remembered);
+                },
+            .settings = [this] { return Settings(); },
+            .today = [this] { return today; },
+        };
     }
 };
 
@@ -164,20 +194,6 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     return printer;
-}
-
-// Runs `act` on the modal window named `name` once it has opened.
-void WhenModalOpens(const QString& name, std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal->objectName() != name) return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start();
 }
 
 }  // namespace
@@ -386,6 +402,90 @@ class ReportPrintingTest : public QObject {
                  qPrintable(unanswered.reasons.front()));
     }
 
+    // A cancelled dialog prints nothing and remembers nothing.
+    void cancelledDialogPrintsAndRemembersNothing() {
+        QTemporaryDir folder;
+        const QString printed = folder.filePath("printed.pdf");
+        FakeChannel channel;
+        channel.printer = [printed] { return PdfPrinter(printed); };
+        channel.dialog = [](const report::PrintSettings&) { return std::nullopt; };
+        ComputedWindow window;
+        report::PrintEmpiricalReport(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 1);
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(channel.reasons.isEmpty());
+        QVERIFY(channel.Settings()->allKeys().isEmpty());
+    }
+
+    // What the engineer types is remembered for the next print; with "ask every time"
+    // switched off the next Print goes straight to the printer with those fields, and
+    // Ctrl+P never asks.
+    void typedFieldsAreRememberedAndTheDialogCanBeSkipped() {
+        QTemporaryDir folder;
+        int printedPages = 0;
+        FakeChannel channel;
+        channel.printer = [&] {
+            return PdfPrinter(
+                folder.filePath(QStringLiteral("printed-%1.pdf").arg(++printedPages)));
+        };
+        ComputedWindow window;
+
+        report::PrintEmpiricalReportWithoutAsking(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 0);
+        QCOMPARE(printedPages, 1);
+
+        report::Identification typed;
+        typed.project = "برج آفتاب";
+        typed.engineer = "مهندس نمونه";
+        channel.dialog = [typed](const report::PrintSettings&) {
+            return report::PrintRequest{
+                .settings = {.identification = typed, .askEveryTime = false},
+                .destination = report::Destination::Printer};
+        };
+        report::PrintEmpiricalReport(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 1);
+        QCOMPARE(printedPages, 2);
+
+        report::PrintAnalyticalReport(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 1);
+        QCOMPARE(printedPages, 3);
+        const report::PrintSettings remembered = report::LoadPrintSettings(*channel.Settings());
+        QCOMPARE(remembered.identification.project, typed.project);
+        QCOMPARE(remembered.identification.engineer, typed.engineer);
+        QVERIFY(!remembered.askEveryTime);
+        // The identified pages carry the footer band: ink below the factor lines.
+        const auto inkBelowFactors = [&folder](int page) {
+            const QImage image =
+                PdfPage(folder.filePath(QStringLiteral("printed-%1.pdf").arg(page)), 30);
+            const QImage band =
+                image.copy(0, int(25.6 / 2.54 * 30), image.width(), int(1.4 / 2.54 * 30));
+            return !InkBounds(band).isNull();
+        };
+        QVERIFY(!inkBelowFactors(1));
+        QVERIFY(inkBelowFactors(2));
+        QVERIFY(inkBelowFactors(3));
+    }
+
+    // "Save as PDF" asks only where, offering the project and the Solar Hijri date as
+    // the name, and titles the file with the project and the page.
+    void savesAPdfStraightFromTheDialog() {
+        QTemporaryDir folder;
+        FakeChannel channel;
+        channel.answer = folder.filePath("saved.pdf");
+        channel.dialog = [](const report::PrintSettings& shown) {
+            report::PrintRequest request{.settings = shown,
+                                         .destination = report::Destination::Pdf};
+            request.settings.identification.project = "برج آفتاب";
+            return request;
+        };
+        ComputedWindow window;
+        report::PrintEmpiricalReport(&window, channel.Channel());
+        QCOMPARE(channel.reasons, QStringList{QString()});
+        QCOMPARE(channel.suggestedNames, QStringList{"برج آفتاب 1405-09-22.pdf"});
+        const QString info = PdfInfo(channel.answer);
+        QVERIFY2(info.contains("برج آفتاب — ضرايب زلزله — زمان تناوب تجربي"), qPrintable(info));
+    }
+
     // The system's answer to why there is no printer comes from the CUPS server it is
     // set to use: a socket nobody listens on is a service that does not answer, one
     // that accepts connections is a service without printers.
@@ -418,7 +518,8 @@ class ReportPrintingTest : public QObject {
             asked = box->text();
             box->button(QMessageBox::No)->click();
         });
-        const QString path = report::SystemChannel().askPdfPath(&window, "چاپگري نيست");
+        const QString path =
+            report::SystemChannel().askPdfPath(&window, "چاپگري نيست", "report.pdf");
         QVERIFY(path.isEmpty());
         QVERIFY(asked.startsWith("چاپگري نيست"));
     }
@@ -435,7 +536,8 @@ class ReportPrintingTest : public QObject {
             });
             qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
         });
-        const QString path = report::SystemChannel().askPdfPath(&window, "چاپگري نيست");
+        const QString path =
+            report::SystemChannel().askPdfPath(&window, "چاپگري نيست", "report.pdf");
         QCOMPARE(path, folder.filePath("report.pdf"));
     }
 };
