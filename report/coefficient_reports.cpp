@@ -17,6 +17,24 @@ const QString kSoil = QStringLiteral(" تيپ زمين ");
 const QString kEquals = QStringLiteral(" = ");
 const QString kCredit = QStringLiteral("Seismic 2800");
 
+// What each page is, in its document title and its footer.
+const QString kEmpiricalIdentity = QStringLiteral("ضرايب زلزله — زمان تناوب تجربي");
+const QString kAnalyticalIdentity = QStringLiteral("ضرايب زلزله — زمان تناوب تحليلي");
+
+// How each text that holds Latin letters, digits or brackets reads, decided by reading
+// it; every other line takes each piece's own direction (Auto), which is right for
+// them: the result sentences ("ضريب زلزله C =  0.1083") open with Persian and read
+// right to left, the ETABS notes ("ETABS براي استفاده در ") open with the Latin name
+// and read right to left only as a left-to-right line, and so do the factor values.
+//  - The title was written for a left-to-right line: so laid out, "محاسبه ضرايب" comes
+//    first for a right-to-left reader, then "K,C", then the standard and its edition.
+//  - " Etabs زمان تناوب تحليلي از خروجي " reads "... از خروجي Etabs" only that way.
+//  - The soil rows ("I  تيپ", "خطر نسبي متوسط وکم- IV تيپ") read "تيپ I", "تيپ IV - ..."
+//    only left to right, although most of them open with Persian.
+//  - " زمان تناوب تجربي به مقدار 25 درصد" reads in order right to left.
+constexpr Qt::LayoutDirection kWrittenLeftToRight = Qt::LeftToRight;
+constexpr Qt::LayoutDirection kRightToLeft = Qt::RightToLeft;
+
 QString Hyphens(int count) {
     return QString(count, u'-');
 }
@@ -27,7 +45,7 @@ QString Spaces(int count) {
 // The title and the building weight, which open both reports.
 std::vector<ReportLine> TitleAndWeight(const FieldSource& fields) {
     return {
-        {2, 2.5, kNazanin, 25, {kTitle}},
+        {2, 2.5, kNazanin, 25, {kTitle}, kWrittenLeftToRight},
         {2, 4, kNazanin, 16, {kWeight}},
         {8, 4, kNazanin, 16, {fields.text("Text2"), QStringLiteral(" ton")}},
     };
@@ -65,10 +83,15 @@ std::vector<ReportLine> EmpiricalReportPage(const FieldSource& fields) {
                     {10, 8, kNazanin, 14, {row("List1")}},
                     {2, 9, kNazanin, 14, {row("List2")}},
                     {4, 10, kNazanin, 14, {row("List4")}},
-                    {2, 11, kNazanin, 14, {QStringLiteral(" زمان تناوب تجربي به مقدار 25 درصد")}},
+                    {2,
+                     11,
+                     kNazanin,
+                     14,
+                     {QStringLiteral(" زمان تناوب تجربي به مقدار 25 درصد")},
+                     kRightToLeft},
                     {10, 11, kNazanin, 14, {row("List7")}},
                     {2, 12, kNazanin, 14, {kSoil}},
-                    {10, 12, kNazanin, 14, {row("List3")}},
+                    {10, 12, kNazanin, 14, {row("List3")}, kWrittenLeftToRight},
                     {3, 13, kNazanin, 14, {row("List8"), kHazardLevel}},
                     {2, 15, kNazanin, 14, {row("List6")}},
                     // The results of the last calculation, two by two.
@@ -89,7 +112,12 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
     page.insert(
         page.end(),
         {
-            {2, 5, kNazanin, 16, {QStringLiteral(" Etabs زمان تناوب تحليلي از خروجي ")}},
+            {2,
+             5,
+             kNazanin,
+             16,
+             {QStringLiteral(" Etabs زمان تناوب تحليلي از خروجي ")},
+             kWrittenLeftToRight},
             {9, 5, kNazanin, 16, {text("Text1"), QStringLiteral(" ثانيه")}},
             {1, 6, kNazanin, 16, {Hyphens(79)}},
             // The choices of the lists; the lateral system shows only through its factors.
@@ -101,7 +129,7 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
              {row("List1"), QStringLiteral("آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟")}},
             {2, 9, kNazanin, 14, {row("List2")}},
             {4, 10, kNazanin, 14, {row("List4")}},
-            {3, 11, kNazanin, 14, {row("List3"), kSoil}},
+            {3, 11, kNazanin, 14, {row("List3"), kSoil}, kWrittenLeftToRight},
             {3, 12, kNazanin, 14, {row("List8"), kHazardLevel}},
             // The results of the last calculation and the note on when they serve the
             // design of the elements, which reads right to left as Text7, Text11, Text12.
@@ -118,11 +146,23 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
 }
 
 void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel) {
-    PrintPage(window, EmpiricalReportPage(WindowFields(window)), channel);
+    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                Asking::AsRemembered, channel);
 }
 
 void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel) {
-    PrintPage(window, AnalyticalReportPage(WindowFields(window)), channel);
+    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                Asking::AsRemembered, channel);
+}
+
+void PrintEmpiricalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
+    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                Asking::Never, channel);
+}
+
+void PrintAnalyticalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
+    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                Asking::Never, channel);
 }
 
 }  // namespace report

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableView>
 
 #include "code_tables.h"
@@ -25,6 +23,7 @@
 #include "number_text.h"
 #include "palette.h"
 #include "refusals.h"
+#include "safe_file.h"
 #include "spectrum_chart.h"
 #include "spectrum_table_model.h"
 #include "spectrum_text.h"
@@ -320,13 +319,9 @@ void Form_Teif::SaveEtabsFile() {
     if (path.isEmpty()) return;
     const QByteArray text =
         EtabsText(model_->Rows(), etabsB_->isChecked() ? EtabsValue::B : EtabsValue::Sa).toUtf8();
-    // The text goes to a temporary file beside the target, which takes the target's
-    // name only once it is complete: a failed write leaves nothing behind.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return;
-    TellRefusal(this,
-                QStringLiteral("فايل طيف ذخيره نشد؛ لطفا مسير ديگري انتخاب کنيد:\n%1")
-                    .arg(QDir::toNativeSeparators(path)),
+    const std::optional<QString> failure = desktop::WriteWholeFile(path, text);
+    if (!failure) return;
+    TellRefusal(this, *failure + QStringLiteral("\nلطفا مسير ديگري انتخاب کنيد."),
                 QStringLiteral("ذخيره فايل انجام نشد"));
 }
 

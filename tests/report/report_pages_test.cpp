@@ -41,14 +41,27 @@ QString Spaces(int count) {
     return QString(count, u' ');
 }
 
+QString DirectionName(Qt::LayoutDirection direction) {
+    switch (direction) {
+        case Qt::LeftToRight:
+            return QStringLiteral("ltr");
+        case Qt::RightToLeft:
+            return QStringLiteral("rtl");
+        case Qt::LayoutDirectionAuto:
+            break;
+    }
+    return QStringLiteral("auto");
+}
+
 // One line as text, piece boundaries marked, so a failing comparison names the line.
 QString Describe(int number, const ReportLine& line) {
-    return QStringLiteral("#%1 (%2, %3) %4 %5 «%6»")
+    return QStringLiteral("#%1 (%2, %3) %4 %5 %6 «%7»")
         .arg(number)
         .arg(line.x)
         .arg(line.y)
         .arg(static_cast<int>(line.face))
         .arg(line.size)
+        .arg(DirectionName(line.direction))
         .arg(line.pieces.join(QStringLiteral("»«")));
 }
 
@@ -95,7 +108,7 @@ class ReportPagesTest : public QObject {
   private slots:
     void empiricalPageFollowsItsTable() {
         const std::vector<ReportLine> expected = WithFactorLines({
-            {2, 2.5, kNazanin, 25, {kTitle}},
+            {2, 2.5, kNazanin, 25, {kTitle}, Qt::LeftToRight},
             {2, 4, kNazanin, 16, {" وزن ساختمان "}},
             {8, 4, kNazanin, 16, {Field("Text2"), " ton"}},
             {2, 5, kNazanin, 16, {" ارتفاع ساختمان "}},
@@ -106,10 +119,10 @@ class ReportPagesTest : public QObject {
             {10, 8, kNazanin, 14, {Row("List1")}},
             {2, 9, kNazanin, 14, {Row("List2")}},
             {4, 10, kNazanin, 14, {Row("List4")}},
-            {2, 11, kNazanin, 14, {" زمان تناوب تجربي به مقدار 25 درصد"}},
+            {2, 11, kNazanin, 14, {" زمان تناوب تجربي به مقدار 25 درصد"}, Qt::RightToLeft},
             {10, 11, kNazanin, 14, {Row("List7")}},
             {2, 12, kNazanin, 14, {" تيپ زمين "}},
-            {10, 12, kNazanin, 14, {Row("List3")}},
+            {10, 12, kNazanin, 14, {Row("List3")}, Qt::LeftToRight},
             {3, 13, kNazanin, 14, {Row("List8"), " نوع پهنه با "}},
             {2, 15, kNazanin, 14, {Row("List6")}},
             {2, 16, kNazanin, 14, {Hyphens(32) + kResults + Hyphens(27)}},
@@ -125,17 +138,17 @@ class ReportPagesTest : public QObject {
 
     void analyticalPageFollowsItsTable() {
         const std::vector<ReportLine> expected = WithFactorLines({
-            {2, 2.5, kNazanin, 25, {kTitle}},
+            {2, 2.5, kNazanin, 25, {kTitle}, Qt::LeftToRight},
             {2, 4, kNazanin, 16, {" وزن ساختمان "}},
             {8, 4, kNazanin, 16, {Field("Text2"), " ton"}},
-            {2, 5, kNazanin, 16, {" Etabs زمان تناوب تحليلي از خروجي "}},
+            {2, 5, kNazanin, 16, {" Etabs زمان تناوب تحليلي از خروجي "}, Qt::LeftToRight},
             {9, 5, kNazanin, 16, {Field("Text1"), " ثانيه"}},
             {1, 6, kNazanin, 16, {Hyphens(79)}},
             {2, 6.7, kNazanin, 20, {Row("List6")}},
             {2, 8, kNazanin, 16, {Row("List1"), "آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟"}},
             {2, 9, kNazanin, 14, {Row("List2")}},
             {4, 10, kNazanin, 14, {Row("List4")}},
-            {3, 11, kNazanin, 14, {Row("List3"), " تيپ زمين "}},
+            {3, 11, kNazanin, 14, {Row("List3"), " تيپ زمين "}, Qt::LeftToRight},
             {3, 12, kNazanin, 14, {Row("List8"), " نوع پهنه با "}},
             {1, 14, kNazanin, 14, {Hyphens(43) + kResults + Hyphens(42)}},
             {2, 15, kNazanin, 12, {Field("Text3"), Spaces(24), Field("Text6")}},

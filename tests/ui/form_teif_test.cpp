@@ -18,6 +18,7 @@
 #include "form_teif.h"
 #include "numbers.h"
 #include "refusals.h"
+#include "small_disk.h"
 #include "spectrum_chart.h"
 #include "twips.h"
 #include "window_test_support.h"
@@ -382,6 +383,33 @@ class FormTeifTest : public QObject {
         ui::Form_Teif window(nullptr);
         SaveTo(window, QString());
         QVERIFY(!RefusalShown(window));
+    }
+
+    // The measured case: the 1,001 rows of 0 to 10 s do not fit on a disk of 8 KB. The
+    // engineer is told where and why, and the good file saved before stays whole.
+    void fullDiskKeepsTheOldFile() {
+        testing_disk::SmallDisk disk(8);
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        ui::Form_Teif window(nullptr);
+        SmallCase(window);
+        QFile file(SaveTo(window, disk.filePath("spectrum.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        QVERIFY(!good.isEmpty());
+
+        SetRange(window, "10", 0);
+        SaveTo(window, file.fileName());
+
+        const auto* told = window.findChild<QMessageBox*>("refusalMessage");
+        QVERIFY(told != nullptr);
+        QVERIFY2(told->text().contains(file.fileName()) &&
+                     told->text().contains("جاي خالي روي ديسک کافي نيست"),
+                 qPrintable(told->text()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"spectrum.txt"});
     }
 
     void chartIsDrawn() {
