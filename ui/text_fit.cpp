@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,8 @@ namespace {
 
 // Slack for the rounding of glyph outlines to pixels.
 constexpr qreal kSlack = 0.5;
+// The width a single line is laid out in: wider than any box.
+constexpr qreal kUnbounded = 1e6;
 // The box a button caption is drawn in: inside its 2-pixel bevel, as the wrapping
 // button draws it.
 constexpr int kButtonMarginX = 4;
@@ -41,15 +42,19 @@ Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap) {
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     Layout result;
+    const QFontMetricsF metrics(font);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        if (wrap) line.setLineWidth(width);
+        // A line is laid out, and so measured, only once it has a width.
+        line.setLineWidth(wrap ? width : kUnbounded);
         line.setPosition(QPointF(0, result.height));
+        const QRectF ink =
+            metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()).trimmed());
+        if (!ink.isEmpty()) result.ink |= ink.translated(0, result.height + line.ascent());
         result.height += line.height();
         result.widest = std::max(result.widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns()) result.ink |= run.boundingRect();
     return result;
 }
 
