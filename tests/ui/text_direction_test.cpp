@@ -187,8 +187,6 @@ class TextDirectionTest : public QObject {
             {QStringLiteral("T(s )"), QStringLiteral("زمان تناوب")});
         row("EQ Text4 caption", QStringLiteral(" ( زمان تناوب ( ثانيه     "), ltr,
             {QStringLiteral("زمان تناوب"), QStringLiteral("( ثانيه"), QStringLiteral("(")});
-        row("EQ Text13 caption", QStringLiteral("وزن فنداسيون و خاک روي آن( ton )"), ltr,
-            {QStringLiteral("( ton )"), QStringLiteral("وزن فنداسيون و خاک روي آن")});
         row("Tarvo Text1 caption", QStringLiteral("ارتفاع ساختمان H(m )"), ltr,
             {QStringLiteral("H(m )"), QStringLiteral("ارتفاع ساختمان")});
         row("Tarvo Text2 caption", QStringLiteral("وزن ساختمان W(ton )"), ltr,
@@ -200,9 +198,23 @@ class TextDirectionTest : public QObject {
              QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه")});
         row("Tarvo Text9", QStringLiteral("ETABS براي استفاده در "), ltr,
             {QStringLiteral("براي استفاده در"), QStringLiteral("ETABS")});
+        row("Tarvozb List3 row 3", QStringLiteral("خطر نسبي متوسط وکم- IV نوع"), ltr,
+            {QStringLiteral("نوع"), QStringLiteral("IV"), QStringLiteral("-"), QStringLiteral("خطر نسبي متوسط وکم")});
+        row("EQ Text12", QStringLiteral("3.67  =( لنگر واژگوني  / لنگر مقاوم ) "), ltr,
+            {QStringLiteral(")"), QStringLiteral("لنگر واژگوني  / لنگر مقاوم"), QStringLiteral("=("),
+             QStringLiteral("3.67")});
         row("Tarvo Text5", QStringLiteral("  ETABS براي استفاده در  K = 1.1"), ltr,
             {QStringLiteral("K = 1.1"), QStringLiteral("براي استفاده در"), QStringLiteral("ETABS")});
-        // Read right only in a right-to-left paragraph.
+        // Read right only in a right-to-left paragraph. A bracket with a space on its
+        // outer side takes the paragraph's direction and pairs up right to left.
+        row("EQ Text13 caption", QStringLiteral("وزن فنداسيون و خاک روي آن( ton )"), rtl,
+            {QStringLiteral("وزن فنداسيون و خاک روي آن"), QStringLiteral("("), QStringLiteral("ton"),
+             QStringLiteral(")")});
+        row("Teif List2 caption", QStringLiteral("سطح خطر نسبي (ضريب اصلاح طيف N)"), rtl,
+            {QStringLiteral("سطح خطر نسبي"), QStringLiteral("("), QStringLiteral("ضريب اصلاح طيف"),
+             QStringLiteral("N"), QStringLiteral(")")});
+        row("Tarvozb Label1(1)", QStringLiteral("لطفا زمان تناوب را با افزايش 5./.  يا 0/1حداکثر"), rtl,
+            {QStringLiteral("لطفا زمان تناوب را با افزايش"), QStringLiteral("5"), QStringLiteral("يا"), QStringLiteral("0/1"), QStringLiteral("حداکثر")});
         row("Tarvotahlili Text8", QStringLiteral("ضريب زلزله C =  0.0474"), rtl,
             {QStringLiteral("ضريب زلزله"), QStringLiteral("C =  0.0474")});
         row("Tarvo Text4", QStringLiteral(" برش پايه  V = 13.8    ton "), rtl,
