@@ -32,7 +32,9 @@ bool StartsRightToLeft(const QString& text) {
         switch (c.direction()) {
             case QChar::DirLRI:
             case QChar::DirRLI:
-            case QChar::DirFSI: ++isolates; break;
+            case QChar::DirFSI:
+                ++isolates;
+                break;
             case QChar::DirPDI:
                 if (isolates > 0) --isolates;
                 break;
@@ -43,7 +45,8 @@ bool StartsRightToLeft(const QString& text) {
             case QChar::DirAL:
                 if (isolates == 0) return true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return false;
@@ -58,10 +61,10 @@ bool HasStrongCharacter(const QString& text) {
 
 // A line edit's own direction is set by the keys that switch the writing direction.
 void SetLineDirection(QLineEdit* box, TextDirection direction) {
-    QKeyEvent key(QEvent::KeyPress,
-                  direction == TextDirection::LeftToRight ? Qt::Key_Direction_L
-                                                          : Qt::Key_Direction_R,
-                  Qt::NoModifier);
+    QKeyEvent key(
+        QEvent::KeyPress,
+        direction == TextDirection::LeftToRight ? Qt::Key_Direction_L : Qt::Key_Direction_R,
+        Qt::NoModifier);
     QCoreApplication::sendEvent(box, &key);
 }
 
@@ -104,8 +107,7 @@ void SetTextDirection(QWidget* control, TextDirection direction) {
 
 TextDirection TextDirectionOf(const QWidget* control) {
     const QVariant value = control->property(kDirectionProperty);
-    return value.isValid() ? static_cast<TextDirection>(value.toInt())
-                           : TextDirection::RightToLeft;
+    return value.isValid() ? static_cast<TextDirection>(value.toInt()) : TextDirection::RightToLeft;
 }
 
 void SetDirectedText(QWidget* control, const QString& text) {

@@ -31,9 +31,9 @@ constexpr int kLineEditMarginX = 2;
 // A text laid out as the widgets lay it out: lines stacked from the top, each as high
 // as the face's line, the whole block placed in the box by its vertical alignment.
 struct Layout {
-    QRectF ink;          // the glyphs' outlines, relative to the top of the block
-    qreal height = 0;    // the lines' heights together
-    qreal widest = 0;    // the widest line's advance
+    QRectF ink;        // the glyphs' outlines, relative to the top of the block
+    qreal height = 0;  // the lines' heights together
+    qreal widest = 0;  // the widest line's advance
 };
 
 Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap) {
@@ -76,9 +76,8 @@ QRectF LineEditTextBox(const QLineEdit* box) {
     const int frame =
         box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     const QMargins margins = box->textMargins();
-    return QRectF(box->contentsRect()
-                      .marginsRemoved(margins)
-                      .adjusted(frame + kLineEditMarginX, frame, -frame - kLineEditMarginX, -frame));
+    return QRectF(box->contentsRect().marginsRemoved(margins).adjusted(
+        frame + kLineEditMarginX, frame, -frame - kLineEditMarginX, -frame));
 }
 
 double PixelsPerPoint() {
@@ -105,7 +104,8 @@ void ShrinkUntil(QWidget* control, Fits fits) {
 
 int IntendedRows(const QListWidget* list, double requestedPoints) {
     const double originalRow = kOriginalLineHeight * requestedPoints * PixelsPerPoint();
-    const int held = static_cast<int>(std::floor(list->contentsRect().height() / originalRow + 0.5));
+    const int held =
+        static_cast<int>(std::floor(list->contentsRect().height() / originalRow + 0.5));
     return std::clamp(held, 1, std::max(1, list->count()));
 }
 
@@ -173,7 +173,7 @@ QString WrappedToolTip(const QString& tip, TextDirection direction) {
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(direction == TextDirection::LeftToRight ? Qt::LeftToRight
-                                                                     : Qt::RightToLeft);
+                                                                    : Qt::RightToLeft);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
@@ -183,8 +183,9 @@ QString WrappedToolTip(const QString& tip, TextDirection direction) {
     }
     layout.endLayout();
     return QStringLiteral("<p dir=\"%1\">%2</p>")
-        .arg(direction == TextDirection::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl"),
-             lines.join(QStringLiteral("<br/>")));
+        .arg(
+            direction == TextDirection::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl"),
+            lines.join(QStringLiteral("<br/>")));
 }
 
 void FitToolTip(QWidget* control) {

@@ -1,12 +1,12 @@
 // Mixed Persian and Latin texts read in order: each text is laid out as the widgets lay
 // it out with the direction it is given, and the on-screen order of its pieces is
 // asserted; then each kind of control is shown to draw with the direction it was given.
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QGlyphRun>
 #include <QTest>
 #include <QTextLayout>
 
@@ -55,7 +55,8 @@ class LaidOutLine {
         for (int i = start; i < start + length; ++i) {
             if (plain.at(i).isSpace()) continue;
             QRectF glyphs;
-            for (const QGlyphRun& run : layout_.glyphRuns(i + offset_, 1)) glyphs |= run.boundingRect();
+            for (const QGlyphRun& run : layout_.glyphRuns(i + offset_, 1))
+                glyphs |= run.boundingRect();
             if (glyphs.isNull()) continue;
             span.left = std::min(span.left, glyphs.left());
             span.right = std::max(span.right, glyphs.right());
@@ -82,11 +83,13 @@ bool ReadsInOrder(const QString& plain, const QString& shown, Qt::LayoutDirectio
     for (const QString& piece : reading) {
         // A piece that occurs more than once is the last occurrence no earlier piece took.
         auto taken = [&](int at) {
-            return std::any_of(used.begin(), used.end(),
-                               [&](auto r) { return at < r.second && r.first < at + piece.size(); });
+            return std::any_of(used.begin(), used.end(), [&](auto r) {
+                return at < r.second && r.first < at + piece.size();
+            });
         };
         int start = plain.lastIndexOf(piece);
-        while (start >= 0 && taken(start)) start = start == 0 ? -1 : plain.lastIndexOf(piece, start - 1);
+        while (start >= 0 && taken(start))
+            start = start == 0 ? -1 : plain.lastIndexOf(piece, start - 1);
         if (start < 0) {
             *why = QStringLiteral("no piece \"%1\"").arg(piece);
             return false;
@@ -170,19 +173,26 @@ class TextDirectionTest : public QObject {
             QTest::newRow(name) << text << direction << reading;
         };
         // Written for a left-to-right paragraph.
-        row("Tarvotahlili Label1(6)", QStringLiteral("بدست مي آيد ETABS اين زمان تناوب از خروجي"), ltr,
+        row("Tarvotahlili Label1(6)", QStringLiteral("بدست مي آيد ETABS اين زمان تناوب از خروجي"),
+            ltr,
             {QStringLiteral("اين زمان تناوب از خروجي"), QStringLiteral("ETABS"),
              QStringLiteral("بدست مي آيد")});
-        row("Tarvotahlili Label2(2)", QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا"),
-            ltr, {QStringLiteral("لطفا"), QStringLiteral("A"), QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد")});
+        row("Tarvotahlili Label2(2)",
+            QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا"), ltr,
+            {QStringLiteral("لطفا"), QStringLiteral("A"),
+             QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد")});
         row("Tarvotahlili Label1(0)", QStringLiteral("زمان تناوب تحليليT(Etabs )"), ltr,
             {QStringLiteral("T(Etabs )"), QStringLiteral("زمان تناوب تحليلي")});
         row("Tarvotahlili Text3", QStringLiteral("  زمان تحليلي T(Etabs ) = 0.85 ثانيه "), rtl,
-            {QStringLiteral("زمان تحليلي"), QStringLiteral("T(Etabs ) = 0.85"), QStringLiteral("ثانيه")});
+            {QStringLiteral("زمان تحليلي"), QStringLiteral("T(Etabs ) = 0.85"),
+             QStringLiteral("ثانيه")});
         row("Tarvozb Command1", QStringLiteral("( B )محاسبه ضريب بازتاب"), ltr,
             {QStringLiteral("محاسبه ضريب بازتاب"), QStringLiteral("( B )")});
-        row("Tarvozb Command2", QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
-            ltr, {QStringLiteral("نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"), QStringLiteral("(B1)")});
+        row("Tarvozb Command2",
+            QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
+            ltr,
+            {QStringLiteral("نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
+             QStringLiteral("(B1)")});
         row("Tarvozb Label1(0)", QStringLiteral("زمان تناوب T(s )"), ltr,
             {QStringLiteral("T(s )"), QStringLiteral("زمان تناوب")});
         row("EQ Text4 caption", QStringLiteral(" ( زمان تناوب ( ثانيه     "), ltr,
@@ -193,28 +203,33 @@ class TextDirectionTest : public QObject {
             {QStringLiteral("W(ton )"), QStringLiteral("وزن ساختمان")});
         row("Tarvo Command1", QStringLiteral("K ,C محاسبه ضرايب"), ltr,
             {QStringLiteral("محاسبه ضرايب"), QStringLiteral("K ,C")});
-        row("Mains Command2", QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه  C,K محاسبه"), ltr,
+        row("Mains Command2", QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه  C,K محاسبه"),
+            ltr,
             {QStringLiteral("محاسبه"), QStringLiteral("C,K"),
              QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه")});
         row("Tarvo Text9", QStringLiteral("ETABS براي استفاده در "), ltr,
             {QStringLiteral("براي استفاده در"), QStringLiteral("ETABS")});
         row("Tarvozb List3 row 3", QStringLiteral("خطر نسبي متوسط وکم- IV نوع"), ltr,
-            {QStringLiteral("نوع"), QStringLiteral("IV"), QStringLiteral("-"), QStringLiteral("خطر نسبي متوسط وکم")});
+            {QStringLiteral("نوع"), QStringLiteral("IV"), QStringLiteral("-"),
+             QStringLiteral("خطر نسبي متوسط وکم")});
         row("EQ Text12", QStringLiteral("3.67  =( لنگر واژگوني  / لنگر مقاوم ) "), ltr,
-            {QStringLiteral(")"), QStringLiteral("لنگر واژگوني  / لنگر مقاوم"), QStringLiteral("=("),
-             QStringLiteral("3.67")});
+            {QStringLiteral(")"), QStringLiteral("لنگر واژگوني  / لنگر مقاوم"),
+             QStringLiteral("=("), QStringLiteral("3.67")});
         row("Tarvo Text5", QStringLiteral("  ETABS براي استفاده در  K = 1.1"), ltr,
-            {QStringLiteral("K = 1.1"), QStringLiteral("براي استفاده در"), QStringLiteral("ETABS")});
+            {QStringLiteral("K = 1.1"), QStringLiteral("براي استفاده در"),
+             QStringLiteral("ETABS")});
         // Read right only in a right-to-left paragraph. A bracket with a space on its
         // outer side takes the paragraph's direction and pairs up right to left.
         row("EQ Text13 caption", QStringLiteral("وزن فنداسيون و خاک روي آن( ton )"), rtl,
-            {QStringLiteral("وزن فنداسيون و خاک روي آن"), QStringLiteral("("), QStringLiteral("ton"),
-             QStringLiteral(")")});
+            {QStringLiteral("وزن فنداسيون و خاک روي آن"), QStringLiteral("("),
+             QStringLiteral("ton"), QStringLiteral(")")});
         row("Teif List2 caption", QStringLiteral("سطح خطر نسبي (ضريب اصلاح طيف N)"), rtl,
             {QStringLiteral("سطح خطر نسبي"), QStringLiteral("("), QStringLiteral("ضريب اصلاح طيف"),
              QStringLiteral("N"), QStringLiteral(")")});
-        row("Tarvozb Label1(1)", QStringLiteral("لطفا زمان تناوب را با افزايش 5./.  يا 0/1حداکثر"), rtl,
-            {QStringLiteral("لطفا زمان تناوب را با افزايش"), QStringLiteral("5"), QStringLiteral("يا"), QStringLiteral("0/1"), QStringLiteral("حداکثر")});
+        row("Tarvozb Label1(1)", QStringLiteral("لطفا زمان تناوب را با افزايش 5./.  يا 0/1حداکثر"),
+            rtl,
+            {QStringLiteral("لطفا زمان تناوب را با افزايش"), QStringLiteral("5"),
+             QStringLiteral("يا"), QStringLiteral("0/1"), QStringLiteral("حداکثر")});
         row("Tarvotahlili Text8", QStringLiteral("ضريب زلزله C =  0.0474"), rtl,
             {QStringLiteral("ضريب زلزله"), QStringLiteral("C =  0.0474")});
         row("Tarvo Text4", QStringLiteral(" برش پايه  V = 13.8    ton "), rtl,
@@ -222,7 +237,8 @@ class TextDirectionTest : public QObject {
         row("Tarvo captionList7b", QStringLiteral("به مقدار 25 درصد"), rtl,
             {QStringLiteral("به مقدار"), QStringLiteral("25"), QStringLiteral("درصد")});
         row("Tahlili List4 row 0", QStringLiteral("گروه 1- ضريب اهميت 1/4"), rtl,
-            {QStringLiteral("گروه 1"), QStringLiteral("-"), QStringLiteral("ضريب اهميت"), QStringLiteral("1/4")});
+            {QStringLiteral("گروه 1"), QStringLiteral("-"), QStringLiteral("ضريب اهميت"),
+             QStringLiteral("1/4")});
     }
 
     // The text laid out with its direction reads in order, in the paragraph of a label
@@ -247,9 +263,12 @@ class TextDirectionTest : public QObject {
     void controlDrawsInItsDirection_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<TextDirection>("direction");
-        for (const char* kind : {"label", "wrapped label", "button", "painted button", "list row"}) {
-            QTest::addRow("%s ltr", kind) << QString::fromLatin1(kind) << TextDirection::LeftToRight;
-            QTest::addRow("%s rtl", kind) << QString::fromLatin1(kind) << TextDirection::RightToLeft;
+        for (const char* kind :
+             {"label", "wrapped label", "button", "painted button", "list row"}) {
+            QTest::addRow("%s ltr", kind)
+                << QString::fromLatin1(kind) << TextDirection::LeftToRight;
+            QTest::addRow("%s rtl", kind)
+                << QString::fromLatin1(kind) << TextDirection::RightToLeft;
         }
     }
 
@@ -294,7 +313,8 @@ class TextDirectionTest : public QObject {
     // text's left end in a left-to-right line and at its right end in a right-to-left one.
     void lineEditKeepsItsDirection() {
         for (bool readOnly : {false, true}) {
-            for (TextDirection direction : {TextDirection::LeftToRight, TextDirection::RightToLeft}) {
+            for (TextDirection direction :
+                 {TextDirection::LeftToRight, TextDirection::RightToLeft}) {
                 QLineEdit box;
                 box.setReadOnly(readOnly);
                 box.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);

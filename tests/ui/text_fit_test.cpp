@@ -35,12 +35,15 @@ class TextFitTest : public QObject {
         QTest::newRow("label cut at its end") << "label" << system << QSize(150, 24) << false;
         QTest::newRow("label that fits") << "label" << system << QSize(400, 30) << true;
         QTest::newRow("wrapped label cut at the top")
-            << "wrapped label" << QStringLiteral("ضريب اهميت ساختمان را انتخاب کنيد") << QSize(110, 22)
-            << false;
-        QTest::newRow("button") << "button" << QStringLiteral("با زمات تناوب تحليلي  K ,C محاسبه ضرايب")
+            << "wrapped label" << QStringLiteral("ضريب اهميت ساختمان را انتخاب کنيد")
+            << QSize(110, 22) << false;
+        QTest::newRow("button") << "button"
+                                << QStringLiteral("با زمات تناوب تحليلي  K ,C محاسبه ضرايب")
                                 << QSize(200, 34) << false;
-        QTest::newRow("weight box") << "box" << QStringLiteral("12345.67") << QSize(49, 25) << false;
-        QTest::newRow("weight box that fits") << "box" << QStringLiteral("100") << QSize(49, 25) << true;
+        QTest::newRow("weight box")
+            << "box" << QStringLiteral("12345.67") << QSize(49, 25) << false;
+        QTest::newRow("weight box that fits")
+            << "box" << QStringLiteral("100") << QSize(49, 25) << true;
     }
 
     void captionShrinksUntilItFits() {
@@ -99,7 +102,8 @@ class TextFitTest : public QObject {
         QFETCH(int, heldRows100);
         QListWidget list;
         for (int row = 0; row < rows; ++row) {
-            list.addItem(row % 2 ? QStringLiteral("خير") : QStringLiteral("A=0.35  پهنه با خطر نسبي خيلي زياد"));
+            list.addItem(row % 2 ? QStringLiteral("خير")
+                                 : QStringLiteral("A=0.35  پهنه با خطر نسبي خيلي زياد"));
         }
         list.setFont(Face(points));
         const double originalRow = ui::kOriginalLineHeight * points * 96 / 72;
@@ -122,7 +126,8 @@ class TextFitTest : public QObject {
             "در ابتداي طراحي ميتوانيد مقدار زمان تجربي را 25 درصد افزايش دهيد و پس از "
             "تحليل سازه در صورتي که مقدار زمان تحليلي کمتر از اين افزايش 25 درصدي بود "
             "مقدار افزايش 25 درصدي در نظر گرفته نشود");
-        QCOMPARE(ui::WrappedToolTip(QStringLiteral("لطفا کليک کنيد")), QStringLiteral("لطفا کليک کنيد"));
+        QCOMPARE(ui::WrappedToolTip(QStringLiteral("لطفا کليک کنيد")),
+                 QStringLiteral("لطفا کليک کنيد"));
         const QString wrapped = ui::WrappedToolTip(tip);
         QVERIFY(wrapped.startsWith(QStringLiteral("<p dir=\"rtl\">")));
         QVERIFY(wrapped.count(QStringLiteral("<br/>")) >= 2);
@@ -135,12 +140,13 @@ class TextFitTest : public QObject {
         QToolTip::showText(owner.mapToGlobal(QPoint(5, 5)), owner.toolTip(), &owner);
         QWidget* shown = nullptr;
         QTRY_VERIFY((shown = [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->inherits("QTipLabel") && w->isVisible()) return w;
-            }
-            return static_cast<QWidget*>(nullptr);
-        }()) != nullptr);
-        QVERIFY2(shown->width() <= ui::kToolTipWidth + 20, qPrintable(QString::number(shown->width())));
+                        for (QWidget* w : QApplication::topLevelWidgets()) {
+                            if (w->inherits("QTipLabel") && w->isVisible()) return w;
+                        }
+                        return static_cast<QWidget*>(nullptr);
+                    }()) != nullptr);
+        QVERIFY2(shown->width() <= ui::kToolTipWidth + 20,
+                 qPrintable(QString::number(shown->width())));
         QVERIFY(shown->height() > 2 * QFontMetrics(QToolTip::font()).height());
         QToolTip::hideText();
     }
