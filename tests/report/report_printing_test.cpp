@@ -213,7 +213,8 @@ class ReportPrintingTest : public QObject {
         QVERIFY2(ink.left() >= 2 * kPixelsPerCm && ink.left() < 2 * kPixelsPerCm + 4,
                  qPrintable(QString::number(ink.left())));
         const QImage probe = Rendered({});
-        const double ascent = QFontMetricsF(desktop::FaceFont(desktop::Face::ReportArial, 14), &probe).ascent();
+        const double ascent =
+            QFontMetricsF(desktop::FaceFont(desktop::Face::ReportArial, 14), &probe).ascent();
         QVERIFY2(ink.top() >= 3 * kPixelsPerCm && ink.top() < 3 * kPixelsPerCm + ascent,
                  qPrintable(QString::number(ink.top())));
     }
@@ -260,8 +261,7 @@ class ReportPrintingTest : public QObject {
     void spacesStayAtTheirEndOfThePiece() {
         QFETCH(QString, words);
         const QString spaces(4, u' ');
-        const int spaceFirst =
-            InkBounds(Rendered({{1, 1, kNazanin, 14, {spaces + words}}})).left();
+        const int spaceFirst = InkBounds(Rendered({{1, 1, kNazanin, 14, {spaces + words}}})).left();
         const int spaceLast = InkBounds(Rendered({{1, 1, kNazanin, 14, {words + spaces}}})).left();
         QVERIFY2(spaceFirst > spaceLast,
                  qPrintable(QStringLiteral("%1, %2").arg(spaceFirst).arg(spaceLast)));
