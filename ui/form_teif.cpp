@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "controls.h"
 #include "list_rows.h"
 #include "number_text.h"
+#include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
 #include "spectrum_chart.h"
@@ -214,23 +216,20 @@ Form_Teif::Form_Teif(QWidget* opener)
     }
     etabsB_->setChecked(true);
 
-    const Button buttons[] = {
-        {"Command1",
-         {5640, 8280, 3840, 480},
-         kUnicode975Bold,
-         kCalculatorFace,
-         QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-         Role::Command,
-         [this] { CopyTable(); }},
-        {"Command2",
-         {5640, 8820, 3840, 480},
-         kUnicode975Bold,
-         kOrangeFace,
-         QStringLiteral("ذخيره فايل طيف براي ETABS"),
-         Role::Command,
-         [this] { SaveEtabsFile(); }},
-    };
-    AddButtons(this, buttons);
+    copy_ = AddButton(this, {"Command1",
+                             {5640, 8280, 3840, 480},
+                             kUnicode975Bold,
+                             kCalculatorFace,
+                             QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
+                             Role::Command,
+                             [this] { CopyTable(); }});
+    save_ = AddButton(this, {"Command2",
+                             {5640, 8820, 3840, 480},
+                             kUnicode975Bold,
+                             kOrangeFace,
+                             QStringLiteral("ذخيره فايل طيف براي ETABS"),
+                             Role::Command,
+                             [this] { SaveEtabsFile(); }});
     // Why an input could not be taken; empty while every input is.
     fault_ = AddLabel(this, {"Label1(10)",
                              {5640, 9360, 3840, 720},
@@ -240,6 +239,23 @@ Form_Teif::Form_Teif(QWidget* opener)
                              QString(),
                              kAlignRight,
                              true});
+    // Across the top of the chart while the table's inputs are refused: the table and
+    // the chart, dimmed, still show the last inputs that were taken.
+    staleNote_ = AddLabel(this, {"staleNote",
+                                 {120, 720, 9360, 600},
+                                 kUnicode9Bold,
+                                 Qt::black,
+                                 kPaleYellow,
+                                 QString(),
+                                 kAlignCentre,
+                                 true});
+    staleNote_->hide();
+    for (QWidget* shown : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(grid_)}) {
+        auto* dimmed = new QGraphicsOpacityEffect(shown);
+        dimmed->setOpacity(0.35);
+        dimmed->setEnabled(false);
+        shown->setGraphicsEffect(dimmed);
+    }
 
     for (QListWidget* list : choices_.Lists()) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
@@ -301,6 +317,22 @@ void Form_Teif::RefreshChart() {
 
 void Form_Teif::ShowFault() {
     fault_->setText(tableFault_.isEmpty() ? markerFault_ : tableFault_);
+    // A refused table input leaves the last table in place, but nothing may leave the
+    // window that does not match the inputs on the screen.
+    const bool stale = !tableFault_.isEmpty();
+    copy_->setEnabled(!stale);
+    save_->setEnabled(!stale);
+    for (QWidget* shown : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(grid_)}) {
+        shown->graphicsEffect()->setEnabled(stale);
+    }
+    staleNote_->setVisible(stale);
+    if (stale && !model_->Rows().empty()) {
+        staleNote_->setText(QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "
+                                           "ورودي هاي پذيرفته شده است (تا %1 ثانيه)؛ تا درست شدن "
+                                           "ورودي، کپي و ذخيره فايل غيرفعال است.")
+                                .arg(Rounded(model_->Rows().back().T, 4)));
+        staleNote_->raise();
+    }
 }
 
 void Form_Teif::FollowMouse(std::optional<double> period) {
