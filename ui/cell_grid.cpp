@@ -24,8 +24,9 @@ bool IsBlock(const QString& text) {
     return text.contains(u'\n') || text.contains(u'\r') || text.contains(u'\t');
 }
 
-}  // namespace
-
+// The rows of a block copied from a spreadsheet, each split into its cells at the
+// tabs. Rows end at "\n" or "\r\n"; the line end a spreadsheet puts after the last
+// row makes no empty row.
 std::vector<QStringList> SplitBlock(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -35,12 +36,13 @@ std::vector<QStringList> SplitBlock(const QString& text) {
     return rows;
 }
 
+}  // namespace
+
 CellGrid::CellGrid(QWidget* window, std::vector<std::vector<QLineEdit*>> columns)
     : QObject(window), window_(window), columns_(std::move(columns)) {
     for (const auto& column : columns_) {
         for (QLineEdit* cell : column) {
             cell->installEventFilter(this);
-            cell->setContextMenuPolicy(Qt::DefaultContextMenu);
         }
     }
 }
@@ -70,7 +72,8 @@ QString CellGrid::Misfit(const std::vector<QStringList>& block, Place at) const 
     }
     const std::size_t rowsLeft = columns_.front().size() - at.row;
     if (block.size() > rowsLeft) {
-        return QStringLiteral("متن کپي شده %1 سطر دارد و از اين خانه تا پايين جدول فقط %2 خانه هست.")
+        return QStringLiteral(
+                   "متن کپي شده %1 سطر دارد و از اين خانه تا پايين جدول فقط %2 خانه هست.")
             .arg(block.size())
             .arg(rowsLeft);
     }
@@ -141,8 +144,8 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
     }
     const Place at = PlaceOf(cell);
     const auto& column = columns_[at.column];
-    const std::size_t row = up ? (at.row == 0 ? 0 : at.row - 1)
-                               : std::min(at.row + 1, column.size() - 1);
+    const std::size_t row =
+        up ? (at.row == 0 ? 0 : at.row - 1) : std::min(at.row + 1, column.size() - 1);
     // As Tab does, the text of the cell moved to is selected, so typing replaces it.
     column[row]->setFocus(Qt::TabFocusReason);
     return true;

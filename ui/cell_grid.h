@@ -15,11 +15,6 @@ class QWidget;
 
 namespace ui {
 
-// The rows of a block copied from a spreadsheet, each split into its cells at the
-// tabs. Rows end at "\n" or "\r\n"; the line end a spreadsheet puts after the last
-// row makes no empty row.
-std::vector<QStringList> SplitBlock(const QString& text);
-
 class CellGrid : public QObject {
   public:
     // `columns` from left to right, each of its cells from the top down; every column

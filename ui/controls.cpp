@@ -180,7 +180,10 @@ QPushButton* AddButton(QWidget* window, const Button& button) {
     widget->setDefault(button.role == Role::Compute);
     widget->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                          " border: 2px outset %2; }"
-                                         "QPushButton:pressed { border-style: inset; }")
+                                         "QPushButton:pressed { border-style: inset; }"
+                                         // A button that cannot be pressed loses its colour.
+                                         "QPushButton:disabled { background-color: #a0a0a0;"
+                                         " color: #606060; border-color: #b8b8b8; }")
                               .arg(button.face.name(), button.face.lighter(130).name()));
     if (button.press) QObject::connect(widget, &QPushButton::clicked, window, button.press);
     return widget;

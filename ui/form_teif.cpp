@@ -46,6 +46,8 @@ const Font kUnicode12Bold{Face::ArialUnicode, 12, true};
 const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
 const QString kLastPeriodCaption = QStringLiteral("آخرين زمان تناوب");
 const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نشانه");
+// The table's text while it belongs to inputs that are no longer on the screen.
+const QColor kStaleText(128, 128, 128);
 
 // The step box's choices and the steps per second each stands for.
 struct Step {
@@ -250,12 +252,10 @@ Form_Teif::Form_Teif(QWidget* opener)
                                  kAlignCentre,
                                  true});
     staleNote_->hide();
-    for (QWidget* shown : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(grid_)}) {
-        auto* dimmed = new QGraphicsOpacityEffect(shown);
-        dimmed->setOpacity(0.35);
-        dimmed->setEnabled(false);
-        shown->setGraphicsEffect(dimmed);
-    }
+    auto* dimmed = new QGraphicsOpacityEffect(chart_);
+    dimmed->setOpacity(0.35);
+    dimmed->setEnabled(false);
+    chart_->setGraphicsEffect(dimmed);
 
     for (QListWidget* list : choices_.Lists()) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
@@ -322,9 +322,9 @@ void Form_Teif::ShowFault() {
     const bool stale = !tableFault_.isEmpty();
     copy_->setEnabled(!stale);
     save_->setEnabled(!stale);
-    for (QWidget* shown : {static_cast<QWidget*>(chart_), static_cast<QWidget*>(grid_)}) {
-        shown->graphicsEffect()->setEnabled(stale);
-    }
+    chart_->graphicsEffect()->setEnabled(stale);
+    // A scroll area paints its rows past a graphics effect: the table greys by colour.
+    SetColours(grid_, stale ? kStaleText : Qt::black, stale ? kLightGrey : Qt::white);
     staleNote_->setVisible(stale);
     if (stale && !model_->Rows().empty()) {
         staleNote_->setText(QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "

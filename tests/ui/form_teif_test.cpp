@@ -113,8 +113,9 @@ QString SaveTo(ui::Form_Teif& window, const QString& path) {
 bool MarkedStale(const ui::Form_Teif& window) {
     const bool exportsOff = !Find<QPushButton>(&window, "Command1")->isEnabled() &&
                             !Find<QPushButton>(&window, "Command2")->isEnabled();
-    const bool dimmed = Chart(window)->graphicsEffect()->isEnabled() &&
-                        Find<QTableView>(&window, "Grid1")->graphicsEffect()->isEnabled();
+    const bool dimmed =
+        Chart(window)->graphicsEffect()->isEnabled() &&
+        Find<QTableView>(&window, "Grid1")->palette().color(QPalette::Text) != Qt::black;
     const bool noted = !Find<QLabel>(&window, "staleNote")->isHidden();
     if (exportsOff != dimmed || dimmed != noted) qFatal("the window is half marked");
     return noted;

@@ -52,12 +52,18 @@ void CalculatorRows() {
     QTest::addColumn<Factory>("make");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    QTest::newRow("empirical, height") << Make<ui::Form_Tarvo>() << "Text1" << "Text3";
-    QTest::newRow("empirical, a list") << Make<ui::Form_Tarvo>() << "List6" << "Text3";
-    QTest::newRow("analytical, period") << Make<ui::Form_Tarvotahlili>() << "Text1" << "Text8";
-    QTest::newRow("spectral, period") << Make<ui::Form_Tarvozb>() << "Text1" << "Text6";
-    QTest::newRow("storeys, a storey height") << Make<ui::Form_EQ>() << "Text2(4)" << "Text10";
-    QTest::newRow("storeys, foundation weight") << Make<ui::Form_EQ>() << "Text13" << "Text10";
+    QTest::newRow("empirical, height") << Make<ui::Form_Tarvo>() << "Text1"
+                                       << "Text3";
+    QTest::newRow("empirical, a list") << Make<ui::Form_Tarvo>() << "List6"
+                                       << "Text3";
+    QTest::newRow("analytical, period") << Make<ui::Form_Tarvotahlili>() << "Text1"
+                                        << "Text8";
+    QTest::newRow("spectral, period") << Make<ui::Form_Tarvozb>() << "Text1"
+                                      << "Text6";
+    QTest::newRow("storeys, a storey height") << Make<ui::Form_EQ>() << "Text2(4)"
+                                              << "Text10";
+    QTest::newRow("storeys, foundation weight") << Make<ui::Form_EQ>() << "Text13"
+                                                << "Text10";
 }
 
 }  // namespace
