@@ -1,12 +1,15 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QSvgWidget>
 #include <QVariant>
 
@@ -41,21 +44,68 @@ void ShowEveryRow(QListWidget* list) {
     }
 }
 
-// A push button that word-wraps its caption: the face is drawn without text, then the
-// caption is laid out over the whole button.
-class WrappingButton : public QPushButton {
+// The frame that shows which button or list row has the keyboard focus: dashed
+// black, strong enough to read on the cyan and orange faces and on the lists' green.
+void DrawFocusFrame(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    painter.restore();
+}
+
+// A command button: Enter presses it while it has the focus, as Space does, and the
+// focus shows as a frame inside its face (the face's style sheet draws none). With
+// `wrap` its caption word-wraps over the whole button instead of being cut off.
+class FaceButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    FaceButton(const QString& caption, QWidget* parent, bool wrap)
+        : QPushButton(caption, parent), wrap_(wrap) {}
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(option.palette.color(QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (wrap_) {
+            QStylePainter painter(this);
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            option.text.clear();
+            painter.drawControl(QStyle::CE_PushButton, option);
+            painter.setPen(option.palette.color(QPalette::ButtonText));
+            painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                             text());
+        } else {
+            QPushButton::paintEvent(event);
+        }
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect().adjusted(4, 4, -5, -5));
+        }
+    }
+
+  private:
+    bool wrap_;
+};
+
+// Draws a frame round the list row that has the focus; the style's own is too faint
+// to find on the lists' colours.
+class FocusFrameDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (option.state & QStyle::State_HasFocus) {
+            DrawFocusFrame(*painter, option.rect.adjusted(1, 1, -2, -2));
+        }
     }
 };
 
@@ -110,8 +160,10 @@ QListWidget* AddList(QWidget* window, const ListBox& list) {
                          Direction::RightToLeft, Role::Input);
     widget->addItems(list.rows);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
-    widget->setCurrentRow(-1);
+    // No row is selected and none is current, so that Tab into the list puts the
+    // focus frame on its first row without choosing it.
     widget->clearSelection();
+    widget->setItemDelegate(new FocusFrameDelegate(widget));
     widget->setToolTip(list.toolTip);
     SetColours(widget, kListText, kListBackground);
     if (list.fit == RowFit::EveryRowShown) ShowEveryRow(widget);
@@ -119,14 +171,19 @@ QListWidget* AddList(QWidget* window, const ListBox& list) {
 }
 
 QPushButton* AddButton(QWidget* window, const Button& button) {
-    auto* widget = Place(button.wrap ? new WrappingButton(button.caption, window)
-                                     : new QPushButton(button.caption, window),
-                         button.name, button.box, button.font, button.direction, button.role);
+    auto* widget = Place(new FaceButton(button.caption, window, button.wrap), button.name,
+                         button.box, button.font, button.direction, button.role);
     widget->setToolTip(button.toolTip);
+    // Enter in any box or list of the window runs its compute; a focused button takes
+    // Enter itself, so no other button ever becomes the default.
     widget->setAutoDefault(false);
+    widget->setDefault(button.role == Role::Compute);
     widget->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                          " border: 2px outset %2; }"
-                                         "QPushButton:pressed { border-style: inset; }")
+                                         "QPushButton:pressed { border-style: inset; }"
+                                         // A button that cannot be pressed loses its colour.
+                                         "QPushButton:disabled { background-color: #a0a0a0;"
+                                         " color: #606060; border-color: #b8b8b8; }")
                               .arg(button.face.name(), button.face.lighter(130).name()));
     if (button.press) QObject::connect(widget, &QPushButton::clicked, window, button.press);
     return widget;
@@ -146,6 +203,9 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
     edit->setAlignment(alignment);
     edit->setText(blank);
     edit->setReadOnly(true);
+    // Out of the Tab chain, which runs from input to input and on to the compute
+    // button; a click still selects the text for copying.
+    edit->setFocusPolicy(Qt::ClickFocus);
     // Frameless, so that a sentence has the whole width of a narrow field.
     edit->setFrame(shape != ResultShape::FramelessBox);
     return edit;

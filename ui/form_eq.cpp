@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "cell_grid.h"
 #include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
@@ -199,6 +200,9 @@ void Form_EQ::AddStoreyGrid() {
                                               opening ? QStringLiteral("3") : QStringLiteral("0"),
                                               kStoreyHeight.arg(storey)});
     }
+    // The weights and the heights are two columns of a spreadsheet: Up and Down go from
+    // storey to storey, and a column (or the two side by side) pastes in at once.
+    new CellGrid(this, {{weights_.begin(), weights_.end()}, {heights_.begin(), heights_.end()}});
 }
 
 void Form_EQ::Compute() {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "controls.h"
 #include "list_rows.h"
 #include "number_text.h"
+#include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
 #include "safe_file.h"
@@ -43,6 +45,8 @@ const Font kUnicode12Bold{Face::ArialUnicode, 12, true};
 const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
 const QString kLastPeriodCaption = QStringLiteral("آخرين زمان تناوب");
 const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نشانه");
+// The table's text while it belongs to inputs that are no longer on the screen.
+const QColor kStaleText(128, 128, 128);
 
 // The step box's choices and the steps per second each stands for.
 struct Step {
@@ -213,23 +217,20 @@ Form_Teif::Form_Teif(QWidget* opener)
     }
     etabsB_->setChecked(true);
 
-    const Button buttons[] = {
-        {"Command1",
-         {5640, 8280, 3840, 480},
-         kUnicode975Bold,
-         kCalculatorFace,
-         QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-         Role::Command,
-         [this] { CopyTable(); }},
-        {"Command2",
-         {5640, 8820, 3840, 480},
-         kUnicode975Bold,
-         kOrangeFace,
-         QStringLiteral("ذخيره فايل طيف براي ETABS"),
-         Role::Command,
-         [this] { SaveEtabsFile(); }},
-    };
-    AddButtons(this, buttons);
+    copy_ = AddButton(this, {"Command1",
+                             {5640, 8280, 3840, 480},
+                             kUnicode975Bold,
+                             kCalculatorFace,
+                             QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
+                             Role::Command,
+                             [this] { CopyTable(); }});
+    save_ = AddButton(this, {"Command2",
+                             {5640, 8820, 3840, 480},
+                             kUnicode975Bold,
+                             kOrangeFace,
+                             QStringLiteral("ذخيره فايل طيف براي ETABS"),
+                             Role::Command,
+                             [this] { SaveEtabsFile(); }});
     // Why an input could not be taken; empty while every input is.
     fault_ = AddLabel(this, {"Label1(10)",
                              {5640, 9360, 3840, 720},
@@ -239,6 +240,21 @@ Form_Teif::Form_Teif(QWidget* opener)
                              QString(),
                              kAlignRight,
                              true});
+    // Across the top of the chart while the table's inputs are refused: the table and
+    // the chart, dimmed, still show the last inputs that were taken.
+    staleNote_ = AddLabel(this, {"staleNote",
+                                 {120, 720, 9360, 600},
+                                 kUnicode9Bold,
+                                 Qt::black,
+                                 kPaleYellow,
+                                 QString(),
+                                 kAlignCentre,
+                                 true});
+    staleNote_->hide();
+    auto* dimmed = new QGraphicsOpacityEffect(chart_);
+    dimmed->setOpacity(0.35);
+    dimmed->setEnabled(false);
+    chart_->setGraphicsEffect(dimmed);
 
     for (QListWidget* list : choices_.Lists()) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
@@ -300,6 +316,22 @@ void Form_Teif::RefreshChart() {
 
 void Form_Teif::ShowFault() {
     fault_->setText(tableFault_.isEmpty() ? markerFault_ : tableFault_);
+    // A refused table input leaves the last table in place, but nothing may leave the
+    // window that does not match the inputs on the screen.
+    const bool stale = !tableFault_.isEmpty();
+    copy_->setEnabled(!stale);
+    save_->setEnabled(!stale);
+    chart_->graphicsEffect()->setEnabled(stale);
+    // A scroll area paints its rows past a graphics effect: the table greys by colour.
+    SetColours(grid_, stale ? kStaleText : Qt::black, stale ? kLightGrey : Qt::white);
+    staleNote_->setVisible(stale);
+    if (stale && !model_->Rows().empty()) {
+        staleNote_->setText(QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "
+                                           "ورودي هاي پذيرفته شده است (تا %1 ثانيه)؛ تا درست شدن "
+                                           "ورودي، کپي و ذخيره فايل غيرفعال است.")
+                                .arg(Rounded(model_->Rows().back().T, 4)));
+        staleNote_->raise();
+    }
 }
 
 void Form_Teif::FollowMouse(std::optional<double> period) {

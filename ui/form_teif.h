@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 
@@ -49,7 +50,10 @@ class Form_Teif : public FixedWindow {
     QLineEdit* markerPeriod_ = nullptr;             // Text2
     QCheckBox* withAcceleration_ = nullptr;         // Check1
     QRadioButton* etabsB_ = nullptr;                // Option1
-    QLabel* fault_ = nullptr;                       // Label1(12)
+    QLabel* fault_ = nullptr;                       // Label1(10)
+    QLabel* staleNote_ = nullptr;  // over the chart while the table's inputs are refused
+    QPushButton* copy_ = nullptr;  // Command1
+    QPushButton* save_ = nullptr;  // Command2
     SpectrumTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;      // Grid1
     SpectrumChart* chart_ = nullptr;  // Picture1

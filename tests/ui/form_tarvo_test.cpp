@@ -217,6 +217,9 @@ class FormTarvoTest : public QObject {
         QTest::newRow("weight not a number")
             << "20"
             << "2500 ton" << -1 << "وزن ساختمان" << seismic::Refusal::NotANumber;
+        QTest::newRow("weight with its thousands grouped")
+            << "20"
+            << "2,500" << -1 << "وزن ساختمان" << seismic::Refusal::NotANumber;
         QTest::newRow("height beyond the single range")
             << "1e39"
             << "2500" << -1 << "ارتفاع ساختمان" << seismic::Refusal::NumberOutOfRange;
@@ -252,6 +255,30 @@ class FormTarvoTest : public QObject {
         QVERIFY(refusal->text().contains(ui::RefusalText(reason)));
         delete refusal;  // its own labels are no texts of the window
         QCOMPARE(AllTexts(&window), before);
+    }
+
+    // "/" separates the decimals, as Persian writing does: typed as "۲۰/۵" the height
+    // is 20.5.
+    void typedSlashIsTheDecimalSeparator() {
+        ui::Form_Tarvo typed(nullptr);
+        auto* height = Find<QLineEdit>(&typed, "Text1");
+        height->clear();
+        // Typed key by key, as a Persian keyboard sends them.
+        for (QChar key : QStringLiteral("۲۰/۵")) {
+            QTest::sendKeyEvent(QTest::Click, height, Qt::Key_unknown, QString(key),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(height->text(), QStringLiteral("۲۰/۵"));
+        Choose(&typed, Choices{.periodSystem = 1});
+        Compute(&typed);
+
+        ui::Form_Tarvo written(nullptr);
+        Find<QLineEdit>(&written, "Text1")->setText("20.5");
+        Choose(&written, Choices{.periodSystem = 1});
+        Compute(&written);
+        QVERIFY(typed.findChild<QMessageBox*>("refusalMessage") == nullptr);
+        QCOMPARE(TextOf(&typed, "Text11"), QStringLiteral("  H =  20.5 m "));
+        QCOMPARE(Outputs(&typed), Outputs(&written));
     }
 
     void typingWithoutComputingKeepsTheResults() {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,19 @@ QString SaveTo(ui::Form_Teif& window, const QString& path) {
     window.SetSaveDialog([path](QWidget*) { return path; });
     Find<QPushButton>(&window, "Command2")->click();
     return path;
+}
+
+// Whether the table and the chart are shown as belonging to earlier inputs, and the
+// ways out of the window closed.
+bool MarkedStale(const ui::Form_Teif& window) {
+    const bool exportsOff = !Find<QPushButton>(&window, "Command1")->isEnabled() &&
+                            !Find<QPushButton>(&window, "Command2")->isEnabled();
+    const bool dimmed =
+        Chart(window)->graphicsEffect()->isEnabled() &&
+        Find<QTableView>(&window, "Grid1")->palette().color(QPalette::Text) != Qt::black;
+    const bool noted = !Find<QLabel>(&window, "staleNote")->isHidden();
+    if (exportsOff != dimmed || dimmed != noted) qFatal("the window is half marked");
+    return noted;
 }
 
 bool RefusalShown(const ui::Form_Teif& window) {
@@ -252,6 +266,42 @@ class FormTeifTest : public QObject {
         Find<QLineEdit>(&window, "Text1")->setText("1");
         QCOMPARE(Fault(window), QString());
         QCOMPARE(Table(window)->rowCount(), 101);
+    }
+
+    // Typing "11" passes through "1": the 0 to 1 s table stays while "11" is refused,
+    // and it cannot be copied or saved, nor be taken for the table of "11".
+    void refusedRangeMarksTheTableAndStopsTheExports() {
+        ui::Form_Teif window(nullptr);
+        QVERIFY(!MarkedStale(window));
+        auto* last = Find<QLineEdit>(&window, "Text1");
+        last->selectAll();
+        QTest::keyClicks(last, "11");
+        QCOMPARE(Table(window)->rowCount(), 101);
+        QVERIFY(MarkedStale(window));
+        QVERIFY(Find<QLabel>(&window, "staleNote")->text().contains(QStringLiteral("تا 1 ثانيه")));
+        QCOMPARE(Fault(window), ui::RefusalText(seismic::Refusal::LastPeriodOutOfRange));
+        QGuiApplication::clipboard()->clear();
+        Find<QPushButton>(&window, "Command1")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+
+        QTest::keyClick(last, Qt::Key_Backspace);
+        QVERIFY(!MarkedStale(window));
+        QCOMPARE(Table(window)->rowCount(), 101);
+        last->setText("10");
+        QVERIFY(!MarkedStale(window));
+        QCOMPARE(Table(window)->rowCount(), 1001);
+    }
+
+    // One set of column names for the table on the screen and for the copy.
+    void tableAndCopyShareTheirHeaders() {
+        ui::Form_Teif window(nullptr);
+        Find<QPushButton>(&window, "Command1")->click();
+        const QString firstLine = QGuiApplication::clipboard()->text().section(u'\n', 0, 0);
+        QStringList headers;
+        for (int column = 0; column < Table(window)->columnCount(); ++column) {
+            headers << Table(window)->headerData(column, Qt::Horizontal).toString();
+        }
+        QCOMPARE(headers.join(u'\t'), firstLine);
     }
 
     void markerStandsAtTheTypedPeriod_data() {
