@@ -14,7 +14,7 @@ void ConfigureApplication(QApplication& app) {
     desktop::LoadBundledFonts();
     app.setFont(desktop::FaceFont(desktop::Face::ArialUnicode, 9));
     app.setLayoutDirection(Qt::RightToLeft);
-    app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
+    app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
 
     // Persian texts on the toolkit's own buttons and dialogs.
     auto* translator = new QTranslator(&app);

@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
-#include <QSvgWidget>
 #include <QVariant>
 
 namespace ui {
@@ -219,11 +219,13 @@ void SetResultText(QWidget* field, const QString& text) {
     }
 }
 
-QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
-                       const QRect& rect, bool border) {
-    auto* picture = new QSvgWidget(resource, parent);
+QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
+                   bool border) {
+    auto* picture = new QLabel(parent);
     picture->setObjectName(name);
     picture->setGeometry(rect);
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(true);
     if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
     return picture;
 }

@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSvgWidget;
 class QWidget;
 
 namespace ui {
@@ -167,9 +166,9 @@ void AddButtons(QWidget* window, const Table& buttons) {
     for (const Button& button : buttons) AddButton(window, button);
 }
 
-// A picture from the bundled resources, scaled to fill its rectangle.
-QSvgWidget* AddPicture(QWidget* parent, const QString& name, const QString& resource,
-                       const QRect& rect, bool border = false);
+// A picture from the bundled image resources, scaled smoothly to fill its rectangle.
+QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
+                   bool border = false);
 
 // The role the kit marked a control with; None for anything it did not build.
 Role RoleOf(const QWidget* control);

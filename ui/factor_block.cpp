@@ -19,18 +19,18 @@ struct FactorRow {
 
 // Ru, Omega0, Cd, Hmax.
 const std::array<FactorRow, 4> kRows{{
-    {"Image7", ":/images/tile-ru.svg",
+    {"Image7", ":/images/tile-ru.png",
      [](const CoefficientResult&) { return QStringLiteral("ضريب رفتار سازه"); },
      [](const CoefficientResult& r) { return Shortest(r.Ru); }},
-    {"Image1", ":/images/tile-omega0.svg",
+    {"Image1", ":/images/tile-omega0.png",
      [](const CoefficientResult&) { return QStringLiteral(" ضريب اضافه مقاومت سازه"); },
      [](const CoefficientResult& r) { return Shortest(r.Omega0); }},
-    {"Image9", ":/images/tile-cd.svg",
+    {"Image9", ":/images/tile-cd.png",
      [](const CoefficientResult&) {
          return QStringLiteral("ضريب بزرگنمايي تغيير مکان جانبي سازه");
      },
      [](const CoefficientResult& r) { return Shortest(r.Cd); }},
-    {"Image8", ":/images/tile-hmax.svg",
+    {"Image8", ":/images/tile-hmax.png",
      [](const CoefficientResult&) { return QStringLiteral(" حداکثر ارتفاع مجاز ساختمان"); },
      [](const CoefficientResult& r) { return Shortest(r.Hmax) + "m"; }},
 }};

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPixmap>
 
 #include "controls.h"
 #include "twips.h"
@@ -16,16 +16,17 @@ namespace {
 class UnscaledPicture : public QWidget {
   public:
     UnscaledPicture(QWidget* parent, const QString& resource, QSize size)
-        : QWidget(parent), renderer_(resource), size_(size) {}
+        : QWidget(parent), picture_(resource), size_(size) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        renderer_.render(&painter, QRectF(QPointF(0, 0), size_));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint(0, 0), size_), picture_);
     }
 
   private:
-    QSvgRenderer renderer_;
+    QPixmap picture_;
     QSize size_;
 };
 
@@ -34,9 +35,9 @@ class UnscaledPicture : public QWidget {
 Form_des::Form_des(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_des"), QStringLiteral("Bamdor"),
                   TwipsSize(7830, 9105), kCharityRed) {
-    setWindowIcon(QIcon(QStringLiteral(":/images/companion-icon.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/images/companion-icon.png")));
 
-    auto* picture = new UnscaledPicture(this, QStringLiteral(":/images/companion.svg"), {500, 605});
+    auto* picture = new UnscaledPicture(this, QStringLiteral(":/images/companion.png"), {500, 605});
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(TwipsRect(120, 120, 7575, 8895));
 

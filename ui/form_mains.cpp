@@ -76,9 +76,9 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     setFixedSize(TwipsSize(13320, 9000));
     SetColours(this, Qt::white, Qt::black);
 
-    AddPicture(this, QStringLiteral("Image4"), QStringLiteral(":/images/main-illustration.svg"),
+    AddPicture(this, QStringLiteral("Image4"), QStringLiteral(":/images/main-illustration.png"),
                TwipsRect(120, 2880, 5775, 5940), true);
-    AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/logo.svg"),
+    AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/logo.png"),
                TwipsRect(1800, 360, 1575, 1620));
 
     AddLabels(this, Labels());
