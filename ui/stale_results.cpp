@@ -19,7 +19,8 @@ namespace ui {
 namespace {
 
 const QString kMarkName = QStringLiteral("staleResults");
-const QString kNoteText = QStringLiteral("نتايج مربوط به ورودي هاي قبلي است؛ لطفا دوباره محاسبه کنيد");
+const QString kNoteText =
+    QStringLiteral("نتايج مربوط به ورودي هاي قبلي است؛ لطفا دوباره محاسبه کنيد");
 const QString kQuestionTitle = QStringLiteral("چاپ گزارش");
 const QString kQuestionText = QStringLiteral(
     "نتايج نمايش داده شده مربوط به ورودي هاي قبلي است.\n"
