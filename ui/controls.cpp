@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QVariant>
 
+#include "stale_results.h"
+
 namespace ui {
 
 namespace {
@@ -212,6 +214,7 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
 }
 
 void SetResultText(QWidget* field, const QString& text) {
+    ResultsWritten(field->window());
     if (auto* label = qobject_cast<QLabel*>(field)) {
         label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {

@@ -153,7 +153,9 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
                          const QColor& colour, ResultShape shape, Qt::Alignment alignment,
                          const QColor& background, const QString& blank, Direction direction);
 
-// Shows `text` in a result field built by AddResultWidget.
+// Shows `text` in a result field built by AddResultWidget. Results are written only
+// by a compute that has read every input, so writing one makes the window's results
+// current again (see stale_results.h).
 void SetResultText(QWidget* field, const QString& text);
 
 template <class Table>

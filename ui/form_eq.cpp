@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
@@ -62,6 +63,9 @@ const std::array<Label, 4> kHeadings{{
      QStringLiteral("  اطلاعات از مرحله قبل را وارد کنيد"),
      Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
 }};
+
+// Under the compute button.
+const StaleNote kStaleNote{{5160, 3840, 3000, 660}};
 
 // C, T, L and Wf, in the order they are read, each with its caption on its right.
 struct ScalarInput {
@@ -162,6 +166,7 @@ Form_EQ::Form_EQ(QWidget* opener)
                      QStringLiteral("اجراء  برنامه   ")});
     results_.AddAll(this, kResults);
     drawing_.emplace(this);
+    MarkStaleResults(this, kStaleNote);
 }
 
 void Form_EQ::AddStoreyGrid() {

@@ -18,6 +18,7 @@
 #include "palette.h"
 #include "refusals.h"
 #include "sketch.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
@@ -215,6 +216,9 @@ const std::array<ResultField<Shown>, 9> kResults{{
      ResultShape::WrappedLabel},
 }};
 
+// Under the results, between the base shear and the name of the lateral system.
+const StaleNote kStaleNote{{6120, 4400, 4440, 840}};
+
 FactorBlock::Geometry FactorGeometry() {
     FactorBlock::Geometry geometry;
     constexpr std::array<int, 4> kTileTops{6120, 6600, 7080, 7560};
@@ -297,7 +301,9 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          kOrangeFace,
          QStringLiteral("PRINT    چاپ"),
          Role::Command,
-         [this] { report::PrintEmpiricalReport(this); }},
+         [this] {
+             if (EnsureCurrentResults(this)) report::PrintEmpiricalReport(this);
+         }},
         {"Command5",
          {3960, 2640, 2055, 1545},
          {Face::Mehr, 11.25, true},
@@ -309,6 +315,7 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          true},
     };
     AddButtons(this, buttons);
+    MarkStaleResults(this, kStaleNote);
 }
 
 void Form_Tarvo::Compute() {

@@ -16,6 +16,7 @@
 #include "palette.h"
 #include "refusals.h"
 #include "sketch.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
@@ -253,6 +254,9 @@ const std::array<ResultField<Shown>, 11> kResults{{
      ResultShape::WrappedLabel},
 }};
 
+// Under the reflection factor, left of the base shear.
+const StaleNote kStaleNote{{5880, 4500, 1740, 960}};
+
 // The building sketch at the right: the building, the ground line with its hatching,
 // and the arrow that points at the building's foot, the base level.
 void DrawBuildingSketch(QWidget* window) {
@@ -318,7 +322,11 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
                      kOrangeFace,
                      QStringLiteral("PRINT    چاپ"),
                      Role::Command,
-                     [this] { report::PrintAnalyticalReport(this); }});
+                     [this] {
+                         if (EnsureCurrentResults(this)) report::PrintAnalyticalReport(this);
+                     }});
+
+    MarkStaleResults(this, kStaleNote);
 
     auto* period = findChild<QLineEdit*>(QStringLiteral("Text1"));
     setTabOrder(period, compute);

@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
@@ -95,6 +96,9 @@ const std::array<ResultField<Shown>, 5> kResults{{
      }},
 }};
 
+// One line under the period box, above the compute button.
+const StaleNote kStaleNote{{360, 2550, 5340, 330}, {Face::Mehr, 8.25, true}};
+
 }  // namespace
 
 Form_Tarvozb::Form_Tarvozb(QWidget* opener)
@@ -139,6 +143,7 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
     AddButtons(this, charts);
 
     results_.AddAll(this, kResults);
+    MarkStaleResults(this, kStaleNote);
 
     setTabOrder(period, compute);
     period->setFocus();
