@@ -16,6 +16,7 @@
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
+#include "print_actions.h"
 #include "refusals.h"
 #include "sketch.h"
 #include "stale_results.h"
@@ -301,9 +302,7 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          kOrangeFace,
          QStringLiteral("PRINT    چاپ"),
          Role::Command,
-         [this] {
-             if (EnsureCurrentResults(this)) report::PrintEmpiricalReport(this);
-         }},
+         PrintAction(this, report::PrintEmpiricalReport)},
         {"Command5",
          {3960, 2640, 2055, 1545},
          {Face::Mehr, 11.25, true},
@@ -316,6 +315,7 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
     };
     AddButtons(this, buttons);
     MarkStaleResults(this, kStaleNote);
+    AddQuickPrintShortcut(this, report::PrintEmpiricalReportWithoutAsking);
 }
 
 void Form_Tarvo::Compute() {

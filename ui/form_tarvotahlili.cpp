@@ -14,6 +14,7 @@
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
+#include "print_actions.h"
 #include "refusals.h"
 #include "sketch.h"
 #include "stale_results.h"
@@ -322,11 +323,10 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
                      kOrangeFace,
                      QStringLiteral("PRINT    چاپ"),
                      Role::Command,
-                     [this] {
-                         if (EnsureCurrentResults(this)) report::PrintAnalyticalReport(this);
-                     }});
+                     PrintAction(this, report::PrintAnalyticalReport)});
 
     MarkStaleResults(this, kStaleNote);
+    AddQuickPrintShortcut(this, report::PrintAnalyticalReportWithoutAsking);
 
     auto* period = findChild<QLineEdit*>(QStringLiteral("Text1"));
     setTabOrder(period, compute);

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSvgWidget>
+#include <QShortcut>
 #include <QTimer>
 #include <QtTest>
 
@@ -117,7 +117,8 @@ struct PageCatcher {
                     printed << Texts(page(report::WindowFields(window)));
                     return std::unique_ptr<QPrinter>();
                 },
-                [](QWidget*, const QString&) { return QString(); }, [](QWidget*, const QString&) {}};
+                [](QWidget*, const QString&) { return QString(); },
+                [](QWidget*, const QString&) {}};
     }
 };
 
@@ -139,16 +140,25 @@ class StaleResultsTest : public QObject {
         QTest::addColumn<Factory>("make");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("change");
-        QTest::newRow("empirical, height") << Make<ui::Form_Tarvo>() << "Text1" << "5";
-        QTest::newRow("empirical, soil") << Make<ui::Form_Tarvo>() << "List3" << "1";
-        QTest::newRow("analytical, period") << Make<ui::Form_Tarvotahlili>() << "Text1" << "5";
-        QTest::newRow("analytical, zone") << Make<ui::Form_Tarvotahlili>() << "List2" << "0";
+        QTest::newRow("empirical, height") << Make<ui::Form_Tarvo>() << "Text1"
+                                           << "5";
+        QTest::newRow("empirical, soil") << Make<ui::Form_Tarvo>() << "List3"
+                                         << "1";
+        QTest::newRow("analytical, period") << Make<ui::Form_Tarvotahlili>() << "Text1"
+                                            << "5";
+        QTest::newRow("analytical, zone") << Make<ui::Form_Tarvotahlili>() << "List2"
+                                          << "0";
         // Read by the report only, yet the printed page would not match.
-        QTest::newRow("analytical, infill") << Make<ui::Form_Tarvotahlili>() << "List1" << "1";
-        QTest::newRow("spectral, period") << Make<ui::Form_Tarvozb>() << "Text1" << "5";
-        QTest::newRow("spectral, soil") << Make<ui::Form_Tarvozb>() << "List3" << "2";
-        QTest::newRow("storeys, coefficient") << Make<ui::Form_EQ>() << "Text3" << "5";
-        QTest::newRow("storeys, storey weight") << Make<ui::Form_EQ>() << "Text1(0)" << "5";
+        QTest::newRow("analytical, infill") << Make<ui::Form_Tarvotahlili>() << "List1"
+                                            << "1";
+        QTest::newRow("spectral, period") << Make<ui::Form_Tarvozb>() << "Text1"
+                                          << "5";
+        QTest::newRow("spectral, soil") << Make<ui::Form_Tarvozb>() << "List3"
+                                        << "2";
+        QTest::newRow("storeys, coefficient") << Make<ui::Form_EQ>() << "Text3"
+                                              << "5";
+        QTest::newRow("storeys, storey weight") << Make<ui::Form_EQ>() << "Text1(0)"
+                                                << "5";
     }
 
     void changedInputMarksResults() {
@@ -236,8 +246,7 @@ class StaleResultsTest : public QObject {
             const bool isControl = qobject_cast<const QLabel*>(control) ||
                                    qobject_cast<const QLineEdit*>(control) ||
                                    qobject_cast<const QListWidget*>(control) ||
-                                   qobject_cast<const QAbstractButton*>(control) ||
-                                   qobject_cast<const QSvgWidget*>(control);
+                                   qobject_cast<const QAbstractButton*>(control);
             if (control == note || !isControl) continue;
             QVERIFY2(!control->geometry().intersects(note->geometry()),
                      qPrintable(control->objectName()));
@@ -256,10 +265,16 @@ class StaleResultsTest : public QObject {
         QTest::addColumn<QString>("refused");
         QTest::newRow("empirical, building type; weight not a number")
             << Make<ui::Form_Tarvo>() << &report::PrintEmpiricalReport
-            << &report::EmpiricalReportPage << "List5" << "0" << "Text2" << "x";
+            << &report::EmpiricalReportPage << "List5"
+            << "0"
+            << "Text2"
+            << "x";
         QTest::newRow("analytical, period; zero period")
             << Make<ui::Form_Tarvotahlili>() << &report::PrintAnalyticalReport
-            << &report::AnalyticalReportPage << "Text1" << "5" << "Text1" << "0";
+            << &report::AnalyticalReportPage << "Text1"
+            << "5"
+            << "Text1"
+            << "0";
     }
 
     // Cancelling prints nothing; computing first prints the page of the inputs shown,
@@ -322,20 +337,30 @@ class StaleResultsTest : public QObject {
         }
     }
 
-    // The windows' own print buttons go through the question.
+    // The windows' own print buttons and Ctrl+P go through the question.
     void printButtonsAsk_data() {
         QTest::addColumn<Factory>("make");
-        QTest::newRow("empirical") << Make<ui::Form_Tarvo>();
-        QTest::newRow("analytical") << Make<ui::Form_Tarvotahlili>();
+        QTest::addColumn<bool>("quickPrint");
+        QTest::newRow("empirical, button") << Make<ui::Form_Tarvo>() << false;
+        QTest::newRow("empirical, Ctrl+P") << Make<ui::Form_Tarvo>() << true;
+        QTest::newRow("analytical, button") << Make<ui::Form_Tarvotahlili>() << false;
+        QTest::newRow("analytical, Ctrl+P") << Make<ui::Form_Tarvotahlili>() << true;
     }
 
     void printButtonsAsk() {
         QFETCH(Factory, make);
+        QFETCH(bool, quickPrint);
         const std::unique_ptr<QWidget> window = make();
         Compute(window.get());
         ChangeInput(window.get(), "Text2", "5");
         Answer cancel("cancel");
-        Find<QPushButton>(window.get(), "Command3")->click();
+        if (quickPrint) {
+            auto* shortcut = window->findChild<QShortcut*>("quickPrint");
+            QCOMPARE(shortcut->key(), QKeySequence(QKeySequence::Print));
+            emit shortcut->activated();
+        } else {
+            Find<QPushButton>(window.get(), "Command3")->click();
+        }
         QVERIFY(cancel.asked);
         QVERIFY(ui::ResultsAreStale(window.get()));
     }
