@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <QWidget>
 
 #include "stale_results.h"
 
@@ -14,7 +15,7 @@ std::function<void()> PrintAction(QWidget* window, ReportPrinter print) {
 }
 
 void AddQuickPrintShortcut(QWidget* window, ReportPrinter printWithoutAsking) {
-    auto* shortcut = new QShortcut(QKeySequence::Print, window);
+    auto* shortcut = new QShortcut(QKeySequence(QKeySequence::Print), window);
     shortcut->setObjectName(QStringLiteral("quickPrint"));
     QObject::connect(shortcut, &QShortcut::activated, window,
                      PrintAction(window, printWithoutAsking));

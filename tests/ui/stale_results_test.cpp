@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -113,13 +115,29 @@ struct PageCatcher {
     QList<QStringList> printed;
 
     report::PrintChannel Channel() {
-        return {[this] {
+        return {
+            .openPrinter =
+                [this] {
                     printed << Texts(page(report::WindowFields(window)));
                     return std::unique_ptr<QPrinter>();
                 },
-                [](QWidget*, const QString&) { return QString(); },
-                [](QWidget*, const QString&) {}};
+            .whyNoPrinter = [] { return report::NoPrinter::NoneSetUp; },
+            .askPdfPath = [](QWidget*, const QString&, const QString&) { return QString(); },
+            .tell = [](QWidget*, const QString&) {},
+            // The identification dialog answers "print" with what it remembered.
+            .askRequest =
+                [](QWidget*, const report::PrintSettings& remembered, QDate) {
+                    return std::optional(report::PrintRequest{.settings = remembered});
+                },
+            .settings =
+                [this] {
+                    return std::make_unique<QSettings>(settingsFolder.filePath("settings.ini"),
+                                                       QSettings::IniFormat);
+                },
+            .today = [] { return QDate(2026, 12, 13); },
+        };
     }
+    QTemporaryDir settingsFolder;
 };
 
 }  // namespace
@@ -294,7 +312,7 @@ class StaleResultsTest : public QObject {
 
         // Before any compute the page prints as it stands, without a question.
         const std::unique_ptr<QWidget> window = make();
-        PageCatcher catcher{window.get(), page, {}};
+        PageCatcher catcher{window.get(), page, {}, {}};
         {
             Answer cancel("cancel");
             printGuarded(window.get(), catcher.Channel());
