@@ -15,7 +15,7 @@
 namespace {
 
 QFont Face(double points, bool bold = false) {
-    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), points, bold);
+    return desktop::FaceFont(desktop::Face::ArialUnicode, points, bold);
 }
 
 }  // namespace

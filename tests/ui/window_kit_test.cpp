@@ -101,9 +101,14 @@ class WindowKitTest : public QObject {
                                                ui::kAlignRight,
                                                false,
                                                QMargins(),
-                                               ui::Direction::LeftToRight});
-        QCOMPARE(plain->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(latin->layoutDirection(), Qt::LeftToRight);
+                                               ui::TextDirection::LeftToRight});
+        QCOMPARE(ui::TextDirectionOf(plain), ui::TextDirection::RightToLeft);
+        QCOMPARE(ui::TextDirectionOf(latin), ui::TextDirection::LeftToRight);
+        // The label lays its text out from the text's own first strong character: the
+        // left-to-right one is wrapped in a left-to-right isolate, the Persian one is not.
+        QCOMPARE(plain->text(), QStringLiteral("تراز پايه"));
+        QCOMPARE(latin->text(),
+                 ui::DirectedText(QStringLiteral("H(m )"), ui::TextDirection::LeftToRight));
         QCOMPARE(latin->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
     }
 };
