@@ -182,7 +182,8 @@ Form_EQ::Form_EQ(QWidget* opener)
                         scalar.caption,
                         kAlignRight,
                         true,
-                        QMargins(),
+                        // Clear of the box, which overlaps the caption's last pixel.
+                        QMargins(0, 0, 2, 0),
                         scalar.captionDirection});
         scalars_.Add(this, scalar.input);
     }

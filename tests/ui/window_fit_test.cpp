@@ -119,8 +119,8 @@ class WindowFitTest : public QObject {
         QTest::newRow("empirical, tall heavy building")
             << Make<ui::Form_Tarvo>()
             << Entries{{"Text1=187.654", "Text2=987654.3"},
-                       {"List1=0", "List5=1", "List7=1", "List2=0", "List8=0", "List4=0",
-                        "List3=4", system}}
+                       {"List1=0", "List5=1", "List7=1", "List2=0", "List8=0", "List4=0", "List3=4",
+                        system}}
             << true;
         QTest::newRow("analytical, long period and heavy building")
             << Make<ui::Form_Tarvotahlili>()
@@ -128,8 +128,8 @@ class WindowFitTest : public QObject {
                        {"List1=1", "List6=1", "List2=0", "List8=0", "List4=0", "List3=4",
                         QStringLiteral("List7=%1").arg(kLongestSystem)}}
             << true;
-        QTest::newRow("spectral, soil IV") << Make<ui::Form_Tarvozb>()
-                                           << Entries{{"Text1=0.0123"}, {"List3=4"}} << true;
+        QTest::newRow("spectral, soil IV")
+            << Make<ui::Form_Tarvozb>() << Entries{{"Text1=0.0123"}, {"List3=4"}} << true;
         QTest::newRow("storeys, 35 of 12345.67 t")
             << Make<ui::Form_EQ>() << Entries{HeavyStoreys(), {}} << true;
         QTest::newRow("whole spectrum, refused last period")
