@@ -14,36 +14,46 @@
 #include <QVariant>
 
 #include "stale_results.h"
+#include "text_fit.h"
 
 namespace ui {
 
 namespace {
 
-// The dynamic property that carries a control's role.
+// The dynamic properties that carry a control's role and the face its row asked for.
 constexpr char kRoleProperty[] = "seismicRole";
+constexpr char kRequestedFontProperty[] = "requestedFont";
+constexpr char kRequestedPointsProperty[] = "requestedPoints";
 
 // Names, places and styles a control the way its row asks. Every control the kit
-// builds passes through here.
+// builds passes through here; once its text is in, Settle finishes it.
 template <class Widget>
 Widget* Place(Widget* widget, const QString& name, const Twips& box, const Font& font,
-              Direction direction, Role role = Role::None) {
+              Role role = Role::None) {
     widget->setObjectName(name);
     widget->setGeometry(box.rect());
     widget->setFont(font.font());
-    if (direction == Direction::LeftToRight) widget->setLayoutDirection(Qt::LeftToRight);
+    widget->setProperty(kRequestedFontProperty, font.font());
+    widget->setProperty(kRequestedPointsProperty, font.points);
     if (role != Role::None) widget->setProperty(kRoleProperty, static_cast<int>(role));
     return widget;
 }
 
-// Vazirmatn's line box is half again as tall as its letters, so a two-row list sized
-// for a tighter face would show a single row and a scroll bar. Its rows share the
-// list's height instead, so every row stays in view.
-void ShowEveryRow(QListWidget* list) {
-    const int rowHeight = list->contentsRect().height() / list->count();
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        item->setSizeHint(QSize(list->fontMetrics().horizontalAdvance(item->text()), rowHeight));
-    }
+// Sets the text at the largest size up to the requested face that fits its box, so
+// that a shorter text written later grows back.
+void Refit(QWidget* control) {
+    const QVariant requested = control->property(kRequestedFontProperty);
+    if (requested.isValid()) control->setFont(requested.value<QFont>());
+    FitText(control);
+}
+
+// Gives a built control's text, and its tool tip, the row's direction and fits both.
+template <class Widget>
+Widget* Settle(Widget* widget, TextDirection direction) {
+    SetTextDirection(widget, direction);
+    FitToolTip(widget);
+    Refit(widget);
+    return widget;
 }
 
 // The frame that shows which button or list row has the keyboard focus: dashed
@@ -111,11 +121,13 @@ class FocusFrameDelegate : public QStyledItemDelegate {
     }
 };
 
+// A typed or result box. Its text is refitted whenever it changes, typed or written.
 QLineEdit* AddBox(QWidget* window, const QString& name, const Twips& box, const Font& font,
-                  const QColor& text, const QColor& background, Direction direction, Role role) {
-    auto* edit = Place(new QLineEdit(window), name, box, font, direction, role);
+                  const QColor& text, const QColor& background, Role role) {
+    auto* edit = Place(new QLineEdit(window), name, box, font, role);
     edit->setAlignment(kAlignRight);
     SetColours(edit, text, background);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Refit(edit); });
     return edit;
 }
 
@@ -140,26 +152,24 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
 }
 
 QLabel* AddLabel(QWidget* window, const Label& label) {
-    auto* widget =
-        Place(new QLabel(label.text, window), label.name, label.box, label.font, label.direction);
+    auto* widget = Place(new QLabel(label.text, window), label.name, label.box, label.font);
     widget->setAlignment(label.alignment);
     widget->setWordWrap(label.wrap);
     widget->setContentsMargins(label.margins);
     SetColours(widget, label.colour, label.background);
-    return widget;
+    return Settle(widget, label.direction);
 }
 
 QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box) {
-    QLineEdit* edit = AddBox(window, box.name, box.box, box.font, Qt::black, box.background,
-                             box.direction, Role::Input);
+    QLineEdit* edit =
+        AddBox(window, box.name, box.box, box.font, Qt::black, box.background, Role::Input);
     edit->setToolTip(box.toolTip);
     edit->setText(box.opening);
-    return edit;
+    return Settle(edit, box.direction);
 }
 
 QListWidget* AddList(QWidget* window, const ListBox& list) {
-    auto* widget = Place(new QListWidget(window), list.name, list.box, list.font,
-                         Direction::RightToLeft, Role::Input);
+    auto* widget = Place(new QListWidget(window), list.name, list.box, list.font, Role::Input);
     widget->addItems(list.rows);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     // No row is selected and none is current, so that Tab into the list puts the
@@ -168,13 +178,17 @@ QListWidget* AddList(QWidget* window, const ListBox& list) {
     widget->setItemDelegate(new FocusFrameDelegate(widget));
     widget->setToolTip(list.toolTip);
     SetColours(widget, kListText, kListBackground);
-    if (list.fit == RowFit::EveryRowShown) ShowEveryRow(widget);
+    SetTextDirection(widget, list.direction);
+    FitToolTip(widget);
+    FitListRows(widget, list.font.points);
     return widget;
 }
 
 QPushButton* AddButton(QWidget* window, const Button& button) {
     auto* widget = Place(new FaceButton(button.caption, window, button.wrap), button.name,
-                         button.box, button.font, button.direction, button.role);
+                         button.box, button.font, button.role);
+    // Measured as it is drawn: TextFits wraps the caption only with this property.
+    widget->setProperty("wordWrap", button.wrap);
     widget->setToolTip(button.toolTip);
     // Enter in any box or list of the window runs its compute; a focused button takes
     // Enter itself, so no other button ever becomes the default.
@@ -188,20 +202,20 @@ QPushButton* AddButton(QWidget* window, const Button& button) {
                                          " color: #606060; border-color: #b8b8b8; }")
                               .arg(button.face.name(), button.face.lighter(130).name()));
     if (button.press) QObject::connect(widget, &QPushButton::clicked, window, button.press);
-    return widget;
+    return Settle(widget, button.direction);
 }
 
 QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box, const Font& font,
                          const QColor& colour, ResultShape shape, Qt::Alignment alignment,
-                         const QColor& background, const QString& blank, Direction direction) {
+                         const QColor& background, const QString& blank, TextDirection direction) {
     if (shape == ResultShape::Label || shape == ResultShape::WrappedLabel) {
-        auto* label = Place(new QLabel(blank, window), name, box, font, direction, Role::Output);
+        auto* label = Place(new QLabel(blank, window), name, box, font, Role::Output);
         label->setAlignment(alignment);
         label->setWordWrap(shape == ResultShape::WrappedLabel);
         SetColours(label, colour, background);
-        return label;
+        return Settle(label, direction);
     }
-    QLineEdit* edit = AddBox(window, name, box, font, colour, background, direction, Role::Output);
+    QLineEdit* edit = AddBox(window, name, box, font, colour, background, Role::Output);
     edit->setAlignment(alignment);
     edit->setText(blank);
     edit->setReadOnly(true);
@@ -210,16 +224,13 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
     edit->setFocusPolicy(Qt::ClickFocus);
     // Frameless, so that a sentence has the whole width of a narrow field.
     edit->setFrame(shape != ResultShape::FramelessBox);
-    return edit;
+    return Settle(edit, direction);
 }
 
 void SetResultText(QWidget* field, const QString& text) {
     ResultsWritten(field->window());
-    if (auto* label = qobject_cast<QLabel*>(field)) {
-        label->setText(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        edit->setText(text);
-    }
+    SetDirectedText(field, text);
+    Refit(field);
 }
 
 QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
@@ -231,6 +242,11 @@ QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource
     picture->setScaledContents(true);
     if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
     return picture;
+}
+
+double RequestedPoints(const QWidget* control) {
+    const QVariant points = control->property(kRequestedPointsProperty);
+    return points.isValid() ? points.toDouble() : control->font().pointSizeF();
 }
 
 Role RoleOf(const QWidget* control) {

@@ -17,6 +17,7 @@
 
 #include "fonts.h"
 #include "palette.h"
+#include "text_direction.h"
 #include "twips.h"
 
 class QLabel;
@@ -48,15 +49,16 @@ struct Font {
     QFont font() const { return desktop::FaceFont(face, points, bold); }
 };
 
-// The base direction a control's text is laid out in. Right to left suits Persian
-// sentences; a text written to be read in a left-to-right paragraph takes
-// LeftToRight and stays right-aligned.
-enum class Direction { RightToLeft, LeftToRight };
-
 // What a control is to its window: a typed input (a number box or a list), a written
 // result, the button that runs the window's calculation, or another command.
 // Captions and pictures have no role.
 enum class Role { None, Input, Output, Compute, Command };
+
+// Every control's text is laid out in its row's `direction` (see text_direction.h):
+// right to left suits Persian sentences; a text written to be read in a left-to-right
+// paragraph takes LeftToRight and stays right-aligned. A text that does not fit its
+// box in the requested face is set at the largest size that fits, and a long tool tip
+// wraps (see text_fit.h).
 
 // A caption or other fixed text. An invalid background leaves it transparent, so the
 // window or a picture behind it shows through.
@@ -70,7 +72,7 @@ struct Label {
     Qt::Alignment alignment = kAlignRight;
     bool wrap = false;
     QMargins margins = QMargins();
-    Direction direction = Direction::RightToLeft;
+    TextDirection direction = TextDirection::RightToLeft;
 };
 
 // A box for a typed number, with the text it opens with. `caption` names the box when
@@ -83,21 +85,18 @@ struct NumberBox {
     QString caption;
     QString toolTip = QString();
     QColor background = Qt::white;
-    Direction direction = Direction::RightToLeft;
+    TextDirection direction = TextDirection::RightToLeft;
 };
 
-// How a list shares its height among its rows: at the face's own row height, or
-// shared out so that every row shows even when the face runs taller than the one the
-// list was laid out for.
-enum class RowFit { FaceHeight, EveryRowShown };
-
-// A single-selection list of the code's choices that opens with no row selected.
+// A single-selection list of the code's choices that opens with no row selected. It
+// shows every row its rectangle held in the requested face, each in an equal share of
+// its height; `direction` is its rows' direction.
 struct ListBox {
     QString name;
     Twips box;
     Font font;
     QStringList rows;
-    RowFit fit = RowFit::FaceHeight;
+    TextDirection direction = TextDirection::RightToLeft;
     QString toolTip = QString();
 };
 
@@ -113,7 +112,7 @@ struct Button {
     std::function<void()> press;
     QString toolTip = kClickTip;
     bool wrap = false;
-    Direction direction = Direction::RightToLeft;
+    TextDirection direction = TextDirection::RightToLeft;
 };
 
 // How a result is shown: in a read-only box, with or without its frame, or in a label
@@ -133,7 +132,7 @@ struct ResultField {
     Qt::Alignment alignment = kAlignRight;
     QColor background = Qt::black;
     QString blank = QString();
-    Direction direction = Direction::RightToLeft;
+    TextDirection direction = TextDirection::RightToLeft;
 };
 
 // The name of member `index` of a control array: ArrayName("Label1", 5) is "Label1(5)".
@@ -151,11 +150,12 @@ QPushButton* AddButton(QWidget* window, const Button& button);
 // A result field, empty until the first compute (see ResultTable for writing it).
 QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box, const Font& font,
                          const QColor& colour, ResultShape shape, Qt::Alignment alignment,
-                         const QColor& background, const QString& blank, Direction direction);
+                         const QColor& background, const QString& blank, TextDirection direction);
 
-// Shows `text` in a result field built by AddResultWidget. Results are written only
-// by a compute that has read every input, so writing one makes the window's results
-// current again (see stale_results.h).
+// Shows `text` in a result field built by AddResultWidget, in the field's direction and
+// at the largest size up to its requested face that fits. Results are written only by a
+// compute that has read every input, so writing one makes the window's results current
+// again (see stale_results.h).
 void SetResultText(QWidget* field, const QString& text);
 
 template <class Table>
@@ -171,6 +171,10 @@ void AddButtons(QWidget* window, const Table& buttons) {
 // A picture from the bundled image resources, scaled smoothly to fill its rectangle.
 QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
                    bool border = false);
+
+// The size in points its row asked for: the size the control's box was laid out for,
+// before any fitting. A control the kit did not build gives its font's size.
+double RequestedPoints(const QWidget* control);
 
 // The role the kit marked a control with; None for anything it did not build.
 Role RoleOf(const QWidget* control);

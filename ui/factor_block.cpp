@@ -47,8 +47,10 @@ FactorBlock::FactorBlock(QWidget* window, const Geometry& geometry) {
         const desktop::FactorLabels& labels = desktop::kFactorLabels[i];
         AddPicture(window, QString::fromLatin1(row.tile), QString::fromLatin1(row.picture),
                    geometry.tiles[i].rect());
+        // The values are digits and Latin only ("200m"): left to right.
         fields_.Add(window, {labels.value, geometry.values[i], kValueFont, Qt::white, row.value,
-                             ResultShape::Label, kAlignCentre, Qt::black, kBlank});
+                             ResultShape::Label, kAlignCentre, Qt::black, kBlank,
+                             TextDirection::LeftToRight});
         fields_.Add(window, {labels.name, geometry.names[i], kNameFont, Qt::white, row.name,
                              ResultShape::Label, kAlignRight, Qt::black, kBlank});
     }

@@ -34,7 +34,10 @@ Form_C1::Form_C1(QWidget* opener)
                      QStringLiteral(" براساس زمان تناوب تحليلي   C,K  محاسبه"),
                      Role::Command,
                      [this] { OpenModal<Form_Tarvotahlili>(this); },
-                     QString()});
+                     QString(),
+                     false,
+                     // "C,K" is read after "محاسبه" only left to right.
+                     TextDirection::LeftToRight});
 }
 
 }  // namespace ui

@@ -24,6 +24,7 @@ using seismic::StoreyRecord;
 const Font kBold8{Face::ArialUnicode, 8, true};
 const Font kBold9{Face::ArialUnicode, 9, true};
 const Font kBold975{Face::ArialUnicode, 9.75, true};
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 // The storey table: storey 1 in the top row; a building of fewer storeys leaves
 // weight 0 and height 0 in the rows above it.
@@ -71,6 +72,7 @@ const StaleNote kStaleNote{{5160, 3840, 3000, 660}};
 struct ScalarInput {
     InputTable<DistributionInputs>::BoundBox input;
     QString caption;
+    TextDirection captionDirection = TextDirection::RightToLeft;
 };
 
 std::array<ScalarInput, 4> ScalarInputs() {
@@ -79,15 +81,21 @@ std::array<ScalarInput, 4> ScalarInputs() {
         {{{"Text3", {7200, 480, 855, 375}, kBold9, "0.1", QStringLiteral("ضريب زلزله")}, &In::C},
          QStringLiteral("ضريب زلزله")},
         {{{"Text4", {7200, 960, 855, 375}, kBold9, "0.1", QStringLiteral("زمان تناوب")}, &In::T},
-         QStringLiteral(" ( زمان تناوب ( ثانيه     ")},
+         // Written for a left-to-right paragraph: right to left it shows two opening
+         // brackets.
+         QStringLiteral(" ( زمان تناوب ( ثانيه     "),
+         kLeftToRight},
         {{{"Text5", {7200, 1440, 855, 375}, kBold9, "10", QStringLiteral("L")}, &In::L},
-         QStringLiteral("L ( m )")},
+         QStringLiteral("L ( m )"),
+         kLeftToRight},
         {{{"Text13", {7200, 1920, 855, 495}, kBold9, "100", QStringLiteral("وزن فنداسيون")},
           &In::Wf},
          QStringLiteral("وزن فنداسيون و خاک روي آن( ton )")},
     }};
 }
 
+// The sentences that open with their number read "name = number unit" only left to
+// right, as the ratio reads as its formula.
 const std::array<ResultField<DistributionResult>, 6> kResults{{
     {"Text11",
      {5400, 5160, 3495, 435},
@@ -95,21 +103,36 @@ const std::array<ResultField<DistributionResult>, 6> kResults{{
      kScrollBarGrey,
      [](const DistributionResult& r) {
          return Rounded(r.Wt, 2) + kTonUnit + QStringLiteral("  =  وزن ساختمان   ");
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text8",
      {5400, 5520, 3495, 450},
      kBold975,
      Qt::red,
      [](const DistributionResult& r) {
          return Rounded(r.Mo, 2) + QStringLiteral("  t.m") + QStringLiteral("  =  لنگر واژگوني  ");
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text9",
      {5400, 5880, 3495, 360},
      kBold975,
      kCream,
      [](const DistributionResult& r) {
          return Rounded(r.Mr, 2) + QStringLiteral("    t.m") + QStringLiteral(" =  لنگر مقاوم    ");
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text12",
      {5160, 6480, 3975, 315},
      kBold975,
@@ -118,7 +141,12 @@ const std::array<ResultField<DistributionResult>, 6> kResults{{
          return r.stable
                     ? Rounded(r.ratio, 2) + QStringLiteral("  =( لنگر واژگوني  / لنگر مقاوم ) ")
                     : QString();
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text10",
      {5160, 6840, 4095, 360},
      kBold975,
@@ -133,7 +161,12 @@ const std::array<ResultField<DistributionResult>, 6> kResults{{
      Qt::yellow,
      [](const DistributionResult& r) {
          return Rounded(r.V, 2) + kTonUnit + QStringLiteral("  =  برش پايه   ");
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
 }};
 
 }  // namespace
@@ -153,7 +186,10 @@ Form_EQ::Form_EQ(QWidget* opener)
                         QColor(),
                         scalar.caption,
                         kAlignRight,
-                        true});
+                        true,
+                        // Clear of the box, which overlaps the caption's last pixel.
+                        QMargins(0, 0, 2, 0),
+                        scalar.captionDirection});
         scalars_.Add(this, scalar.input);
     }
     AddButton(this, {"Command1",
@@ -180,14 +216,20 @@ void Form_EQ::AddStoreyGrid() {
                         Qt::white,
                         captionBackground,
                         QStringLiteral("W%1").arg(storey),
-                        kAlignCentre});
+                        kAlignCentre,
+                        false,
+                        QMargins(),
+                        kLeftToRight});
         AddLabel(this, {QStringLiteral("LabelH%1").arg(storey),
                         {3000, top, 975, 255},
                         kBold8,
                         Qt::white,
                         captionBackground,
                         QStringLiteral("H%1").arg(storey),
-                        kAlignCentre});
+                        kAlignCentre,
+                        false,
+                        QMargins(),
+                        kLeftToRight});
 
         const int height = storey == kStoreyRows ? 255 : 240;
         const bool opening = storey <= kOpeningStoreys;

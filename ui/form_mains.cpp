@@ -54,17 +54,29 @@ std::array<Label, 5> Labels() {
          QStringLiteral("IRANIAN CODE OF PRACTICE FOR SEISMIC RESISTANT DESIGN OF BULDINGS   "
                         "Standard No.2800 ( 4\" Edition )"),
          topCentre,
-         true},
+         true,
+         QMargins(),
+         TextDirection::LeftToRight},
         // The two contact labels stay empty: the program names no maker.
         {"Label1(2)", {1080, 2040, 2775, 375}, kMehr975, Qt::white, Qt::black, QString()},
         {"Label1(3)", {1200, 2400, 2775, 375}, kMehr975, Qt::white, Qt::black, QString()},
     }};
 }
 
-// A button into one of the calculators.
-Button Calculator(const char* name, const QString& caption, int top, std::function<void()> open) {
-    return {name,    {6120, top, 6975, 615}, {Face::Mehr, 12, true}, kCalculatorFace,
-            caption, Role::Command,          std::move(open),        kToolTip};
+// A button into one of the calculators. The captions that name "C,K" or "B" before
+// their verb were written for a left-to-right paragraph and read in order only so.
+Button Calculator(const char* name, const QString& caption, int top, TextDirection direction,
+                  std::function<void()> open) {
+    return {name,
+            {6120, top, 6975, 615},
+            {Face::Mehr, 12, true},
+            kCalculatorFace,
+            caption,
+            Role::Command,
+            std::move(open),
+            kToolTip,
+            false,
+            direction};
 }
 
 }  // namespace
@@ -86,18 +98,19 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     QPushButton* empirical = AddButton(
         this,
         Calculator("Command2", QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه  C,K محاسبه"),
-                   4440, [this] { OpenModal<Form_Tarvo>(this); }));
+                   4440, TextDirection::LeftToRight, [this] { OpenModal<Form_Tarvo>(this); }));
     QPushButton* analytical = AddButton(
-        this, Calculator("Command7", QStringLiteral("براساس زمان تناوب تحليلي  سازه C,K  محاسبه"),
-                         5160, [this] { OpenModal<Form_Tarvotahlili>(this); }));
+        this,
+        Calculator("Command7", QStringLiteral("براساس زمان تناوب تحليلي  سازه C,K  محاسبه"), 5160,
+                   TextDirection::LeftToRight, [this] { OpenModal<Form_Tarvotahlili>(this); }));
     QPushButton* spectral = AddButton(
         this,
         Calculator("Command8",
                    QStringLiteral("جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير"),
-                   5880, [this] { OpenModal<Form_Tarvozb>(this); }));
-    QPushButton* wholeSpectrum =
-        AddButton(this, Calculator("Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600,
-                                   [this] { OpenModal<Form_Teif>(this); }));
+                   5880, TextDirection::LeftToRight, [this] { OpenModal<Form_Tarvozb>(this); }));
+    QPushButton* wholeSpectrum = AddButton(
+        this, Calculator("Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600,
+                         TextDirection::RightToLeft, [this] { OpenModal<Form_Teif>(this); }));
     const Button information[] = {
         {"Command1",
          {6120, 8160, 4695, 615},
@@ -114,7 +127,9 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
          QStringLiteral("Bamdor"),
          Role::Command,
          [this] { OpenModal<Form_des>(this); },
-         kToolTip},
+         kToolTip,
+         false,
+         TextDirection::LeftToRight},
     };
     AddButtons(this, information);
 

@@ -21,7 +21,10 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget* opener)
                     kLightGrey,
                     kMapBackground,
                     QStringLiteral("Made with Natural Earth"),
-                    kAlignCentre});
+                    kAlignCentre,
+                    false,
+                    QMargins(),
+                    TextDirection::LeftToRight});
 }
 
 }  // namespace ui

@@ -30,11 +30,13 @@ using desktop::Face;
 using seismic::CoefficientResult;
 using seismic::EmpiricalInputs;
 using Shown = Computed<EmpiricalInputs, CoefficientResult>;
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 // The white-on-grey captions above the lists and beside the two number boxes.
-Label Caption(const char* name, const QString& text, const Twips& box) {
+Label Caption(const char* name, const QString& text, const Twips& box,
+              TextDirection direction = TextDirection::RightToLeft) {
     return {name,        box,  {Face::Mehr, 8.25, true}, Qt::white, kCaptionBackground, text,
-            kAlignRight, true, QMargins(3, 0, 3, 0)};
+            kAlignRight, true, QMargins(3, 0, 3, 0),     direction};
 }
 
 std::array<Label, 17> Labels() {
@@ -73,16 +75,21 @@ std::array<Label, 17> Labels() {
          Qt::black,
          QStringLiteral("تراز پايه"),
          kAlignCentre},
-        Caption("captionText1", QStringLiteral("ارتفاع ساختمان H(m )"), {2040, 1560, 2520, 405}),
-        Caption("captionText2", QStringLiteral("وزن ساختمان W(ton )"), {1920, 2040, 2640, 405}),
+        // Written for a left-to-right paragraph: "H(m )" reads after its name, and in a
+        // right-to-left one its closing bracket would turn round.
+        Caption("captionText1", QStringLiteral("ارتفاع ساختمان H(m )"), {2040, 1560, 2520, 405},
+                kLeftToRight),
+        Caption("captionText2", QStringLiteral("وزن ساختمان W(ton )"), {1920, 2040, 2640, 405},
+                kLeftToRight),
         Caption("captionList1", QStringLiteral("آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند"),
                 {240, 1560, 1680, 600}),
         Caption("captionList5", QStringLiteral("لطفا سيستم ساختمان را انتخاب نماييد"),
                 {240, 2640, 3615, 330}),
         Caption("captionList7a", QStringLiteral("زمان تناوب تجربي"), {4680, 4440, 1335, 240}),
         Caption("captionList7b", QStringLiteral("به مقدار 25 درصد"), {4680, 4680, 1335, 330}),
+        // Reads "لطفا A ..." only left to right; right to left it would end in "لطفا".
         Caption("captionList2", QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا"),
-                {240, 4440, 4335, 330}),
+                {240, 4440, 4335, 330}, kLeftToRight),
         Caption("captionList8", QStringLiteral("لطفا نوع پهنه را انتخاب نماييد"),
                 {240, 5760, 1935, 330}),
         Caption("captionList4", QStringLiteral("ضريب اهميت ساختمان را انتخاب کنيد"),
@@ -105,14 +112,18 @@ std::array<Inputs::BoundBox, 2> Boxes() {
           unicode12,
           "20",
           QStringLiteral("ارتفاع ساختمان"),
-          QStringLiteral("m واحد")},
+          QStringLiteral("m واحد"),
+          Qt::white,
+          kLeftToRight},
          &EmpiricalInputs::H},
         {{"Text2",
           {4680, 2040, 1215, 405},
           unicode12,
           "2500",
           QStringLiteral("وزن ساختمان"),
-          QStringLiteral("ton واحد")},
+          QStringLiteral("ton واحد"),
+          Qt::white,
+          kLeftToRight},
          &EmpiricalInputs::W},
     }};
 }
@@ -122,18 +133,14 @@ std::array<Inputs::BoundList, 8> Lists() {
     using In = EmpiricalInputs;
     const Font small{Face::ArialUnicode, 8.25};
     return {{
-        {{"List1",
-          {240, 2160, 1695, 450},
-          {Face::Mehr, 9.75, true},
-          RowTexts(InfillRestraint),
-          RowFit::EveryRowShown},
+        {{"List1", {240, 2160, 1695, 450}, {Face::Mehr, 9.75, true}, RowTexts(InfillRestraint)},
          &In::infill},
         {{"List5", {240, 3000, 3615, 1185}, small, RowTexts(PeriodSystem)}, &In::periodSystem},
         {{"List7",
           {4680, 5040, 1335, 510},
           small,
           RowTexts(PeriodIncrease),
-          RowFit::EveryRowShown,
+          TextDirection::RightToLeft,
           QStringLiteral("در ابتداي طراحي ميتوانيد مقدار زمان تجربي را 25 درصد افزايش دهيد و پس از "
                          "تحليل سازه در صورتي که مقدار زمان تحليلي کمتر از اين افزايش 25 درصدي بود "
                          "مقدار افزايش 25 درصدي در نظر گرفته نشود")},
@@ -142,7 +149,8 @@ std::array<Inputs::BoundList, 8> Lists() {
          &In::zone},
         {{"List8", {240, 6120, 1935, 735}, small, RowTexts(HazardLevel)}, &In::hazardLevel},
         {{"List4", {2280, 6120, 2415, 735}, small, RowTexts(ImportanceGroup)}, &In::importance},
-        {{"List3", {4800, 6120, 2775, 735}, small, RowTexts(SoilType)}, &In::soil},
+        // "I  تيپ" reads "تيپ I" only left to right.
+        {{"List3", {4800, 6120, 2775, 735}, small, RowTexts(SoilType), kLeftToRight}, &In::soil},
         {{"List6", {240, 7560, 7335, 1635}, small, RowTexts(LateralSystem)}, &In::lateralSystem},
     }};
 }
@@ -156,7 +164,12 @@ const std::array<ResultField<Shown>, 9> kResults{{
      {6240, 1560, 2415, 375},
      {Face::Nazanin, 12, true},
      kResultGreen,
-     [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); }},
+     [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     // The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12
     // points its sentence would not fit.
     {"Text8",
@@ -171,7 +184,12 @@ const std::array<ResultField<Shown>, 9> kResults{{
      [](const Shown& s) {
          return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
                 Rounded(s.out.K, 3);
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text7",
      {6360, 2280, 4215, 375},
      kArial12Bold,
@@ -208,7 +226,12 @@ const std::array<ResultField<Shown>, 9> kResults{{
      kNearWhite,
      [](const Shown& s) {
          return QStringLiteral("  H =  ") + Rounded(s.in.H, 3) + QStringLiteral(" m ");
-     }},
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Label1(5)",
      {7800, 5280, 5295, 855},
      {Face::Mehr, 9.75, true},
@@ -281,7 +304,10 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          kComputeFace,
          QStringLiteral("K ,C محاسبه ضرايب"),
          Role::Compute,
-         [this] { Compute(); }},
+         [this] { Compute(); },
+         kClickTip,
+         false,
+         kLeftToRight},
         {"Command4",
          {7800, 8160, 2415, 510},
          mehr9,
@@ -302,7 +328,10 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          kOrangeFace,
          QStringLiteral("PRINT    چاپ"),
          Role::Command,
-         PrintAction(this, report::PrintEmpiricalReport)},
+         PrintAction(this, report::PrintEmpiricalReport),
+         kClickTip,
+         false,
+         kLeftToRight},
         {"Command5",
          {3960, 2640, 2055, 1545},
          {Face::Mehr, 11.25, true},

@@ -28,6 +28,7 @@ using desktop::Face;
 using seismic::AnalyticalInputs;
 using seismic::CoefficientResult;
 using Shown = Computed<AnalyticalInputs, CoefficientResult>;
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 const QColor kSketchColour(Qt::white);
 const Font kUnicode825{Face::ArialUnicode, 8.25};
@@ -37,7 +38,8 @@ const Font kUnicode12Bold{Face::ArialUnicode, 12, true};
 const Font kMehr975Bold{Face::Mehr, 9.75, true};
 
 // The white-on-grey caption above a list.
-Label ListCaption(const char* name, const QString& text, const Twips& box) {
+Label ListCaption(const char* name, const QString& text, const Twips& box,
+                  TextDirection direction = TextDirection::RightToLeft) {
     return {name,
             box,
             {Face::Mehr, 9, true},
@@ -45,7 +47,9 @@ Label ListCaption(const char* name, const QString& text, const Twips& box) {
             kCaptionBackground,
             text,
             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignBottom,
-            true};
+            true,
+            QMargins(),
+            direction};
 }
 
 std::array<Label, 18> Labels() {
@@ -83,32 +87,49 @@ std::array<Label, 18> Labels() {
          QColor(),
          QStringLiteral("تراز پايه"),
          kAlignCentre},
-        // The captions of the two typed numbers.
+        // The captions of the two typed numbers, written for a left-to-right paragraph:
+        // right to left, "W(ton )" and "T(Etabs )" would turn their closing brackets
+        // round and the note under them would read verb first.
         {"Label1(2)",
          {2520, 1680, 2340, 420},
          kMehr975Bold,
          Qt::white,
          kCaptionBackground,
-         QStringLiteral("وزن ساختمان W(ton )")},
+         QStringLiteral("وزن ساختمان W(ton )"),
+         kAlignRight,
+         false,
+         QMargins(),
+         kLeftToRight},
         {"Label1(0)",
          {2520, 2160, 2460, 420},
          kMehr975Bold,
          Qt::white,
          kCaptionBackground,
-         QStringLiteral("زمان تناوب تحليليT(Etabs )")},
+         QStringLiteral("زمان تناوب تحليليT(Etabs )"),
+         kAlignRight,
+         false,
+         QMargins(),
+         kLeftToRight},
         {"Label1(6)",
          {2040, 2580, 3735, 270},
          {Face::Mehr, 8.25, true},
          Qt::white,
          QColor(),
-         QStringLiteral("بدست مي آيد ETABS اين زمان تناوب از خروجي")},
+         QStringLiteral("بدست مي آيد ETABS اين زمان تناوب از خروجي"),
+         kAlignRight,
+         false,
+         QMargins(),
+         kLeftToRight},
         // The captions of the lists.
         ListCaption("Label7(0)", QStringLiteral("آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند"),
                     {240, 1560, 2160, 690}),
+        // As wide as its list: in the 1815 twips the window was drawn with, the caption
+        // does not fit on its one line in any legible size of the bundled face.
         ListCaption("Label2(1)", QStringLiteral("لطفا سيستم ساختمان را انتخاب نماييد"),
-                    {240, 2880, 1815, 240}),
+                    {240, 2880, 5535, 240}),
+        // Reads "لطفا A ..." only left to right.
         ListCaption("Label2(2)", QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا"),
-                    {240, 4380, 5535, 300}),
+                    {240, 4380, 5535, 300}, kLeftToRight),
         ListCaption("Label7(6)", QStringLiteral("لطفا نوع پهنه را انتخاب نماييد"),
                     {240, 5520, 2175, 465}),
         ListCaption("Label7(2)", QStringLiteral("ضريب اهميت ساختمان را انتخاب کنيد"),
@@ -131,7 +152,9 @@ std::array<Inputs::BoundBox, 2> Boxes() {
           kUnicode12Bold,
           "2500",
           QStringLiteral("وزن ساختمان W(ton )"),
-          QStringLiteral("ton واحد")},
+          QStringLiteral("ton واحد"),
+          Qt::white,
+          kLeftToRight},
          &AnalyticalInputs::W},
         {{"Text1",
           {5040, 2160, 735, 420},
@@ -160,7 +183,9 @@ std::array<Inputs::BoundList, 5> Lists() {
          &In::hazardLevel},
         {{"List4", {2520, 6000, 2415, 735}, kUnicode825, AnalyticalImportanceRows()},
          &In::importance},
-        {{"List3", {5040, 6000, 2775, 735}, kUnicode825, SoilRowsWithNaw()}, &In::soil},
+        // "I  نوع" reads "نوع I" only left to right.
+        {{"List3", {5040, 6000, 2775, 735}, kUnicode825, SoilRowsWithNaw(), kLeftToRight},
+         &In::soil},
         {{"List7", {240, 7440, 7575, 1860}, kUnicode825, RowTexts(seismic::LateralSystem)},
          &In::lateralSystem},
     }};
@@ -207,7 +232,11 @@ const std::array<ResultField<Shown>, 11> kResults{{
      {Face::ArabicTransparent, 9.75, true},
      kResultGreen,
      [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); },
-     kFrameless},
+     kFrameless,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text6",
      {6360, 4200, 3735, 270},
      kUnicode975Bold,
@@ -224,7 +253,11 @@ const std::array<ResultField<Shown>, 11> kResults{{
          return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
                 Rounded(s.out.K, 3);
      },
-     kFrameless},
+     kFrameless,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     // The note: the coefficients serve the displacement control and, when
     // 1.25 T (empirical) exceeds T (analysis), the design of the members.
     {"Text7",
@@ -246,7 +279,11 @@ const std::array<ResultField<Shown>, 11> kResults{{
      {Face::Arial, 9.75, true},
      kPaleYellow,
      [](const Shown&) { return QStringLiteral("1.25T>T(Etabs) "); },
-     kFrameless},
+     kFrameless,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Label1(1)",
      {8040, 5280, 5055, 855},
      kMehr975Bold,
@@ -316,14 +353,20 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
                          kComputeFace,
                          QStringLiteral("با زمات تناوب تحليلي  K ,C محاسبه ضرايب"),
                          Role::Compute,
-                         [this] { Compute(); }});
+                         [this] { Compute(); },
+                         kClickTip,
+                         false,
+                         kLeftToRight});
     AddButton(this, {"Command3",
                      {8040, 8760, 5055, 510},
                      kUnicode12Bold,
                      kOrangeFace,
                      QStringLiteral("PRINT    چاپ"),
                      Role::Command,
-                     PrintAction(this, report::PrintAnalyticalReport)});
+                     PrintAction(this, report::PrintAnalyticalReport),
+                     kClickTip,
+                     false,
+                     kLeftToRight});
 
     MarkStaleResults(this, kStaleNote);
     AddQuickPrintShortcut(this, report::PrintAnalyticalReportWithoutAsking);

@@ -21,6 +21,7 @@ namespace {
 using desktop::Face;
 using seismic::DesignSpectrum;
 using Shown = Computed<SpectralInputs, DesignSpectrum>;
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 const QString kRunTip = QStringLiteral("اجراء  برنامه");
 const Font kUnicode9{Face::ArialUnicode, 9};
@@ -47,13 +48,18 @@ std::array<Label, 4> Labels() {
          kAlignRight,
          true},
         // Reaches past the left edge, as the window definition places it; the caption is
-        // right-aligned against the period box.
+        // right-aligned against the period box. Left to right, so that "T(s )" keeps its
+        // closing bracket the right way round.
         {"Label1(0)",
          {-720, 2040, 4575, 375},
          {Face::ArialUnicode, 14.25, true},
          Qt::white,
          QColor(),
-         QStringLiteral("زمان تناوب T(s )")},
+         QStringLiteral("زمان تناوب T(s )"),
+         kAlignRight,
+         false,
+         QMargins(),
+         kLeftToRight},
         {"Label7(1)",
          {360, 2880, 3255, 540},
          {Face::ArialUnicode, 11.25},
@@ -78,7 +84,12 @@ const std::array<ResultField<Shown>, 5> kResults{{
      {5640, 1440, 3495, 495},
      {Face::ArialUnicode, 11.25, true},
      Qt::yellow,
-     [](const Shown&) { return QStringLiteral("  B = N x B1 "); }},
+     [](const Shown&) { return QStringLiteral("  B = N x B1 "); },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
     {"Text3",
      {5760, 1920, 3375, 495},
      {Face::ArialUnicode, 9.75, true},
@@ -111,8 +122,10 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
         this,
         {{"Text1", {3840, 2040, 975, 480}, kUnicode12Bold, "0.1", QStringLiteral("زمان تناوب")},
          &SpectralInputs::T});
-    inputs_.Add(this, {{"List3", {360, 3360, 3255, 1500}, kUnicode9, SoilRowsWithNaw()},
-                       &SpectralInputs::soil});
+    // "I  نوع" reads "نوع I" only left to right.
+    inputs_.Add(this,
+                {{"List3", {360, 3360, 3255, 1500}, kUnicode9, SoilRowsWithNaw(), kLeftToRight},
+                 &SpectralInputs::soil});
 
     QPushButton* compute = AddButton(this, {"Command1",
                                             {3840, 3120, 5415, 585},
@@ -121,7 +134,10 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
                                             QStringLiteral("( B )محاسبه ضريب بازتاب"),
                                             Role::Compute,
                                             [this] { Compute(); },
-                                            kRunTip});
+                                            kRunTip,
+                                            false,
+                                            kLeftToRight});
+    // The bracketed symbols lead the captions only in a left-to-right paragraph.
     const Button charts[] = {
         {"Command2",
          {3840, 3840, 5415, 495},
@@ -130,7 +146,9 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
          QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
          Role::Command,
          [this] { OpenModal<form_Z1>(this); },
-         kRunTip},
+         kRunTip,
+         false,
+         kLeftToRight},
         {"Command3",
          {3840, 4440, 5415, 495},
          kUnicode9,
@@ -138,7 +156,9 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
          QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
          Role::Command,
          [this] { OpenModal<form_Z2>(this); },
-         kRunTip},
+         kRunTip,
+         false,
+         kLeftToRight},
     };
     AddButtons(this, charts);
 

@@ -29,6 +29,8 @@
 #include "spectrum_chart.h"
 #include "spectrum_table_model.h"
 #include "spectrum_text.h"
+#include "text_direction.h"
+#include "text_fit.h"
 #include "twips.h"
 
 namespace ui {
@@ -68,9 +70,18 @@ QStringList StepRows() {
 }
 
 // A white-on-grey caption: above each list, beside each box.
-Label Caption(int index, const QString& text, const Twips& box) {
-    return {ArrayName("Label1", index), box, {Face::Mehr, 9.75, true}, Qt::white,
-            kCaptionBackground,         text};
+Label Caption(int index, const QString& text, const Twips& box,
+              TextDirection direction = TextDirection::RightToLeft) {
+    return {ArrayName("Label1", index),
+            box,
+            {Face::Mehr, 9.75, true},
+            Qt::white,
+            kCaptionBackground,
+            text,
+            kAlignRight,
+            false,
+            QMargins(),
+            direction};
 }
 
 // The code's choices in the right-hand column, each list under its caption, then the
@@ -91,9 +102,12 @@ std::array<Label, 10> Labels() {
         Caption(4, QStringLiteral("گروه اهميت ساختمان I"), {9600, 5205, 4680, 300}),
         Caption(5, QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru"),
                 {9600, 6810, 4680, 300}),
-        Caption(6, QStringLiteral("آخرين زمان تناوب T(s )"), {11760, 9075, 2520, 420}),
+        // "T(s )" keeps its closing bracket the right way round only left to right.
+        Caption(6, QStringLiteral("آخرين زمان تناوب T(s )"), {11760, 9075, 2520, 420},
+                TextDirection::LeftToRight),
         Caption(7, QStringLiteral("گام زمان تناوب (ثانيه)"), {11760, 9585, 2520, 420}),
-        Caption(8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"), {6840, 6360, 2640, 420}),
+        Caption(8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"), {6840, 6360, 2640, 420},
+                TextDirection::LeftToRight),
         Caption(9, QStringLiteral("مقدار تابع طيف در فايل ETABS"), {5640, 7440, 3840, 300}),
     }};
 }
@@ -101,7 +115,12 @@ std::array<Label, 10> Labels() {
 std::array<InputTable<seismic::SpectrumChoices>::BoundList, 5> Lists() {
     using seismic::SpectrumChoices;
     return {{
-        {{"List1", {9600, 1020, 4680, 1500}, kUnicode9, RowTexts(seismic::SoilType)},
+        // "I  تيپ" reads "تيپ I" only left to right.
+        {{"List1",
+          {9600, 1020, 4680, 1500},
+          kUnicode9,
+          RowTexts(seismic::SoilType),
+          TextDirection::LeftToRight},
          &SpectrumChoices::soil},
         {{"List2", {9600, 2895, 4680, 630}, kUnicode9, RowTexts(seismic::HazardLevel)},
          &SpectrumChoices::hazardLevel},
@@ -202,6 +221,7 @@ Form_Teif::Form_Teif(QWidget* opener)
     withAcceleration_->setObjectName(QStringLiteral("Check1"));
     withAcceleration_->setGeometry(TwipsRect(5640, 6900, 3840, 420));
     withAcceleration_->setFont(kUnicode9Bold.font());
+    FitText(withAcceleration_);
     ShowAsChoice(withAcceleration_);
 
     etabsB_ = new QRadioButton(QStringLiteral("B"), this);
@@ -213,6 +233,9 @@ Form_Teif::Form_Teif(QWidget* opener)
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         option->setGeometry(rect);
         option->setFont(kUnicode9Bold.font());
+        // Latin only: left to right.
+        SetTextDirection(option, TextDirection::LeftToRight);
+        FitText(option);
         ShowAsChoice(option);
     }
     etabsB_->setChecked(true);

@@ -133,7 +133,10 @@ StoreyDrawing::StoreyDrawing(QWidget* window) {
                       Qt::white,
                       QColor(),
                       QStringLiteral("L"),
-                      Qt::AlignHCenter | Qt::AlignTop});
+                      Qt::AlignHCenter | Qt::AlignTop,
+                      false,
+                      QMargins(),
+                      TextDirection::LeftToRight});
 
     const Font storeyFont{desktop::Face::ArialUnicode, 7, true};
     const Font forceFont{desktop::Face::ArialUnicode, 8, true};
@@ -145,11 +148,16 @@ StoreyDrawing::StoreyDrawing(QWidget* window) {
                           Qt::white,
                           Qt::black,
                           QStringLiteral("ST%1").arg(storey),
-                          kAlignCentre});
+                          kAlignCentre,
+                          false,
+                          QMargins(),
+                          TextDirection::LeftToRight});
+        // "F1 =   12.5   ton" is Latin and digits only: left to right, so that "ton"
+        // stays after its number.
         QWidget* box = AddResultWidget(
             window, ArrayName(QStringLiteral("Text7"), ForceBoxIndex(storey)),
             {11160, top, 2055, 285}, forceFont, kActiveCaptionBlue, ResultShape::Box, kAlignLeft,
-            Qt::black, QString(), Direction::RightToLeft);
+            Qt::black, QString(), TextDirection::LeftToRight);
         forceBoxes_[static_cast<std::size_t>(storey - 1)] = box;
     }
 }

@@ -18,12 +18,6 @@ constexpr char16_t kRightToLeftIsolate = 0x2067;
 constexpr char16_t kPopIsolate = 0x2069;
 constexpr const char* kDirectionProperty = "textDirection";
 
-bool IsDirectionMark(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
-           (u >= 0x2066 && u <= 0x2069);
-}
-
 // True when the first strong character outside any isolate is right to left: the
 // direction Qt gives a plain-text paragraph of its own.
 bool StartsRightToLeft(const QString& text) {
@@ -77,12 +71,6 @@ QString DirectedText(const QString& text, TextDirection direction) {
     const QChar open(direction == TextDirection::LeftToRight ? kLeftToRightIsolate
                                                              : kRightToLeftIsolate);
     return open + plain + QChar(kPopIsolate);
-}
-
-QString WithoutDirectionMarks(const QString& text) {
-    QString plain = text;
-    plain.removeIf(IsDirectionMark);
-    return plain;
 }
 
 void SetTextDirection(QWidget* control, TextDirection direction) {

@@ -23,6 +23,8 @@
 
 #include <QString>
 
+#include "direction_marks.h"
+
 class QWidget;
 
 namespace ui {
@@ -35,7 +37,7 @@ enum class TextDirection { RightToLeft, LeftToRight };
 QString DirectedText(const QString& text, TextDirection direction);
 
 // `text` without directional marks: what the reader sees, for comparing and copying.
-QString WithoutDirectionMarks(const QString& text);
+using desktop::WithoutDirectionMarks;
 
 // Gives a control's text the base `direction`: a label's or button's text, every row
 // of a list, a line edit (typed or read-only) and the tool tip. The control remembers

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -25,6 +28,8 @@ constexpr qreal kUnbounded = 1e6;
 // button draws it.
 constexpr int kButtonMarginX = 4;
 constexpr int kButtonMarginY = 2;
+// A width wider than any row, for measuring rows by their height alone.
+constexpr int kUnboundedWidth = 1000000;
 // A line edit draws its text 2 pixels in from its frame at either side.
 constexpr int kLineEditMarginX = 2;
 
@@ -80,8 +85,36 @@ QRectF LineEditTextBox(const QLineEdit* box) {
         frame + kLineEditMarginX, frame, -frame - kLineEditMarginX, -frame));
 }
 
+// A check box or option button draws its caption beside its indicator, in the box the
+// style gives it.
+QRectF IndicatorCaptionBox(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<const QCheckBox*>(button) != nullptr
+                                            ? QStyle::SE_CheckBoxContents
+                                            : QStyle::SE_RadioButtonContents;
+    return QRectF(button->style()->subElementRect(contents, &option, button));
+}
+
 double PixelsPerPoint() {
     return 96.0 / 72.0;
+}
+
+// The height a list's `rows` rows share: its inside, less the horizontal scroll bar
+// when a row in the list's face runs wider than the rows' width (which the vertical
+// scroll bar narrows when the list holds more rows than it shows).
+int RowsHeight(const QListWidget* list, int rows) {
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int margin =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int width = list->contentsRect().width() - (rows < list->count() ? bar : 0);
+    const QFontMetricsF metrics(list->font());
+    qreal widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()) + margin);
+    }
+    return list->contentsRect().height() - (widest > width ? bar : 0);
 }
 
 bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox) {
@@ -112,18 +145,21 @@ int IntendedRows(const QListWidget* list, double requestedPoints) {
 void FitListRows(QListWidget* list, double requestedPoints) {
     if (list->count() == 0) return;
     const int rows = IntendedRows(list, requestedPoints);
-    const int rowHeight = list->contentsRect().height() / rows;
-    const QRect rowBox(0, 0, list->contentsRect().width(), rowHeight);
+    // A row is measured for its height only: a row wider than the list scrolls sideways,
+    // and the scroll bar that then shows takes its height from the rows.
+    const auto rowHeight = [list, rows] { return RowsHeight(list, rows) / rows; };
     ShrinkUntil(list, [&] {
+        const QRect rowBox(0, 0, kUnboundedWidth, rowHeight());
         for (int row = 0; row < list->count(); ++row) {
             if (!RowInkFits(list, row, rowBox)) return false;
         }
         return true;
     });
+    const int height = rowHeight();
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
         const int width = list->sizeHintForIndex(list->indexFromItem(item)).width();
-        item->setSizeHint(QSize(width, rowHeight));
+        item->setSizeHint(QSize(width, height));
     }
 }
 
@@ -144,6 +180,12 @@ bool TextFits(const QWidget* control) {
                                                          -label->margin(), -label->margin());
         return InkInside(label->text(), label->font(), QRectF(box), label->alignment(),
                          label->wordWrap());
+    }
+    if (qobject_cast<const QCheckBox*>(control) != nullptr ||
+        qobject_cast<const QRadioButton*>(control) != nullptr) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        return InkInside(button->text(), button->font(), IndicatorCaptionBox(button),
+                         Qt::AlignVCenter, false);
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         const QRect box = button->rect().adjusted(kButtonMarginX, kButtonMarginY, -kButtonMarginX,

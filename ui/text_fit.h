@@ -30,8 +30,9 @@ inline constexpr int kToolTipWidth = 420;
 // the list has.
 int IntendedRows(const QListWidget* list, double requestedPoints);
 
-// Gives every intended row of the list an equal share of its height and shrinks the
-// face until each row's text lies wholly inside its row.
+// Gives every intended row of the list an equal share of its height (less a horizontal
+// scroll bar when a row is wider than the list) and shrinks the face until each row's
+// text lies wholly inside the height of its row.
 void FitListRows(QListWidget* list, double requestedPoints);
 
 // The rows shown whole, their text included: a row whose descender or accent is cut
@@ -44,7 +45,8 @@ void FitText(QWidget* control);
 
 // True when the control's text lies wholly inside the box it is drawn in: a label
 // (single line or word-wrapped), a button (word-wrapped when its "wordWrap" property
-// is true) or a line edit. Other widgets have no text to cut.
+// is true), a check box or option button beside its indicator, or a line edit. Other
+// widgets have no text to cut.
 bool TextFits(const QWidget* control);
 
 // A tool tip that runs onto further lines of at most kToolTipWidth pixels: rich text

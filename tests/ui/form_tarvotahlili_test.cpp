@@ -7,6 +7,7 @@
 
 #include "form_tarvotahlili.h"
 #include "refusals.h"
+#include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
 
@@ -91,7 +92,7 @@ class FormTarvotahliliTest : public QObject {
     void listsShowTheirOwnWording() {
         ui::Form_Tarvotahlili window(nullptr);
         auto rowText = [&](const char* list, int row) {
-            return Find<QListWidget>(&window, list)->item(row)->text();
+            return ui::WithoutDirectionMarks(Find<QListWidget>(&window, list)->item(row)->text());
         };
         QCOMPARE(rowText("List2", 1), QStringLiteral("A=0.30  پهنه با خطر نسبي زياد"));
         QCOMPARE(rowText("List2", 2), QStringLiteral("A=0.25   پهنه با خطر نسبي متوسط"));

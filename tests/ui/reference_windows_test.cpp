@@ -18,6 +18,7 @@
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
 #include "form_teif.h"
+#include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
 #include "zoning_map.h"
@@ -107,7 +108,7 @@ class ReferenceWindowsTest : public QObject {
         QVERIFY(note->text().endsWith(QStringLiteral("استفاده بفرماييد ")));
         QVERIFY(note->wordWrap());
         QCOMPARE(note->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
-        QCOMPARE(Find<QPushButton>(&window, "Command7")->text(),
+        QCOMPARE(ui::WithoutDirectionMarks(Find<QPushButton>(&window, "Command7")->text()),
                  QStringLiteral(" براساس زمان تناوب تحليلي   C,K  محاسبه"));
     }
 
@@ -135,7 +136,7 @@ class ReferenceWindowsTest : public QObject {
         QCOMPARE(map->geometry(), ui::TwipsRect(0, 0, 14325, 11025));
         QVERIFY(map->geometry().bottom() > window.rect().bottom());
         QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
-        QCOMPARE(Find<QLabel>(&window, "Label5")->text(),
+        QCOMPARE(ui::WithoutDirectionMarks(Find<QLabel>(&window, "Label5")->text()),
                  QStringLiteral("Made with Natural Earth"));
     }
 

@@ -218,6 +218,11 @@ class TextDirectionTest : public QObject {
         row("Tarvo Text5", QStringLiteral("  ETABS براي استفاده در  K = 1.1"), ltr,
             {QStringLiteral("K = 1.1"), QStringLiteral("براي استفاده در"),
              QStringLiteral("ETABS")});
+        row("EQ Text11", QStringLiteral("432198.4   ton   =  وزن ساختمان   "), ltr,
+            {QStringLiteral("وزن ساختمان"), QStringLiteral("="), QStringLiteral("ton"),
+             QStringLiteral("432198.4")});
+        row("Teif Label1(6)", QStringLiteral("آخرين زمان تناوب T(s )"), ltr,
+            {QStringLiteral("T(s )"), QStringLiteral("آخرين زمان تناوب")});
         // Read right only in a right-to-left paragraph. A bracket with a space on its
         // outer side takes the paragraph's direction and pairs up right to left.
         row("EQ Text13 caption", QStringLiteral("وزن فنداسيون و خاک روي آن( ton )"), rtl,

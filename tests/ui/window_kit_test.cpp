@@ -13,10 +13,13 @@
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
 #include "form_teif.h"
+#include "text_fit.h"
 #include "window_test_support.h"
 
 using testing_ui::Make;
 using Factory = testing_ui::WindowFactory;
+
+Q_DECLARE_METATYPE(ui::ResultShape)
 
 namespace {
 
@@ -101,10 +104,47 @@ class WindowKitTest : public QObject {
                                                ui::kAlignRight,
                                                false,
                                                QMargins(),
-                                               ui::Direction::LeftToRight});
-        QCOMPARE(plain->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(latin->layoutDirection(), Qt::LeftToRight);
+                                               ui::TextDirection::LeftToRight});
+        QCOMPARE(ui::TextDirectionOf(plain), ui::TextDirection::RightToLeft);
+        QCOMPARE(ui::TextDirectionOf(latin), ui::TextDirection::LeftToRight);
+        // The label lays its text out from the text's own first strong character: the
+        // left-to-right one is wrapped in a left-to-right isolate, the Persian one is not.
+        QCOMPARE(plain->text(), QStringLiteral("تراز پايه"));
+        QCOMPARE(latin->text(),
+                 ui::DirectedText(QStringLiteral("H(m )"), ui::TextDirection::LeftToRight));
         QCOMPARE(latin->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    }
+
+    // A result written into a field keeps the field's direction and is set at the
+    // largest size that fits; a shorter result written later takes the requested face
+    // again.
+    void resultWriteKeepsDirectionAndFits_data() {
+        QTest::addColumn<ui::ResultShape>("shape");
+        QTest::newRow("box") << ui::ResultShape::Box;
+        QTest::newRow("label") << ui::ResultShape::Label;
+    }
+
+    void resultWriteKeepsDirectionAndFits() {
+        QFETCH(ui::ResultShape, shape);
+        QWidget window;
+        const ui::Font font{desktop::Face::ArialUnicode, 8, true};
+        const QString force = QStringLiteral("   F1 =   12345678.91   ton ");
+        // A field a little narrower than the text in the requested face.
+        const int width = QFontMetrics(font.font()).horizontalAdvance(force) * 9 / 10;
+        QWidget* field = ui::AddResultWidget(&window, "Text7(0)", {0, 0, width * 15, 285}, font,
+                                             Qt::white, shape, ui::kAlignLeft, Qt::black, QString(),
+                                             ui::TextDirection::LeftToRight);
+        ui::SetResultText(field, force);
+        QCOMPARE(ui::TextDirectionOf(field), ui::TextDirection::LeftToRight);
+        QVERIFY(ui::TextFits(field));
+        QVERIFY(field->font().pointSizeF() < font.font().pointSizeF());
+        if (auto* label = qobject_cast<QLabel*>(field)) {
+            QCOMPARE(label->text(), ui::DirectedText(force, ui::TextDirection::LeftToRight));
+        } else {
+            QCOMPARE(qobject_cast<QLineEdit*>(field)->text(), force);
+        }
+        ui::SetResultText(field, QStringLiteral("1"));
+        QCOMPARE(field->font().pointSizeF(), font.font().pointSizeF());
     }
 };
 

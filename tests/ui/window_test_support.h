@@ -34,8 +34,9 @@ Widget* Find(const QWidget* window, const QString& name) {
     return widget;
 }
 
-// The text of the box or, when there is no box of that name, the label named `name`;
-// fails the test when there is neither.
+// The text of the box or, when there is no box of that name, the label named `name`,
+// as the reader sees it (without directional marks); fails the test when there is
+// neither.
 QString TextOf(const QWidget* window, const QString& name);
 
 // The texts of every QLineEdit and QLabel of `window` (a refusal message's own
