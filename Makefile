@@ -4,7 +4,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSEISMIC_WERROR=$(WERROR)
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps build run test format format-check bench fuzz package
+.PHONY: deps build run test format format-check bench fuzz package windows windows-package windows-test
 
 deps:
 	@scripts/install-deps
@@ -46,3 +46,27 @@ fuzz:
 package: deps
 	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEISMIC_WERROR=$(WERROR) -S . -B build-package >/dev/null
 	@cmake --build build-package --target package
+
+# 64-bit Windows, cross-compiled here with MinGW-w64: build-windows/seismic2800.exe with
+# everything it needs beside it. Qt for Windows is built once from Debian's sources
+# into ~/.cache/seismic2800 (most of an hour the first time) and reused after that.
+WINDOWS_QT = $(shell scripts/build-qt-windows --prefix)
+windows:
+	@scripts/install-deps windows
+	@nice scripts/build-qt-windows
+	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -S packaging/render -B build-windows-tools >/dev/null
+	@cmake --build build-windows-tools
+	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEISMIC_WERROR=$(WERROR) \
+		-DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_QT)/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DSEISMIC_HOST_TOOLS=$(CURDIR)/build-windows-tools \
+		-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
+		-S . -B build-windows >/dev/null
+	@cmake --build build-windows --target seismic2800
+
+# build-windows/seismic2800-<version>-win64.zip and seismic2800-<version>-setup.exe
+windows-package: windows
+	@cmake --build build-windows --target windows_package
+
+# The Windows build's tests under Wine, the same bits as Linux, and the installer.
+windows-test: windows-package
+	@scripts/test-windows

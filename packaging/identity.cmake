@@ -4,3 +4,5 @@
 # published, replace it with a domain the publisher owns, here and in the screenshot
 # address of packaging/CMakeLists.txt.
 set(SEISMIC_APP_ID org.example.seismic2800)
+# Who publishes the program, as the packages name it: no person and no company.
+set(SEISMIC_PUBLISHER "The Seismic 2800 authors")

@@ -177,8 +177,10 @@ TEST(NumberText, ReadingAndWritingIgnoreTheProcessLocale) {
     // The windowing toolkit adopts the user's locale; a comma locale must not leak in.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
+    // Linux names, then the Windows C library's name for German.
     const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr ||
-                          std::setlocale(LC_ALL, "fa_IR.UTF-8") != nullptr;
+                          std::setlocale(LC_ALL, "fa_IR.UTF-8") != nullptr ||
+                          std::setlocale(LC_ALL, "German_Germany.1252") != nullptr;
     EXPECT_EQ(RoundedText(1.5f, 1), "1.5");
     EXPECT_EQ(*ReadSingle("1.5"), 1.5f);
     std::setlocale(LC_ALL, saved.c_str());
