@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "portable_pow.h"
 #include "precision.h"
 
 namespace seismic {
@@ -52,7 +51,7 @@ Outcome<DistributionResult> ComputeStoreyDistribution(const DistributionInputs& 
     double weightSum = 0.0;
     double S = 0.0;
     for (std::size_t i = 0; i < E.size(); ++i) {
-        weighted[i] = PortablePow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
+        weighted[i] = std::pow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
         weightSum += in.storeys[i].weight;
         S += weighted[i];
     }
