@@ -1,10 +1,15 @@
 # Packs the installed Windows folder: cmake -DBUILD=… -DSTAGE=… -DZIP=… -DNSI=…
-# -DUNINSTALL_LIST=… -P package.cmake, run by the target windows_package.
+# -DUNINSTALL_LIST=… -DSTRIP=… -P package.cmake, run by the target windows_package.
 #   STAGE           the folder to install into; the zip holds it under its own name
 #   UNINSTALL_LIST  the uninstaller's list of what to remove, written here for NSI
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE} --strip
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+# The libraries beside the program keep no symbols: MinGW's libstdc++ alone would
+# otherwise weigh over 20 MB.
+file(GLOB_RECURSE libraries ${STAGE}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${libraries} COMMAND_ERROR_IS_FATAL ANY)
 
 # The portable zip: the folder runs from wherever it is unpacked.
 get_filename_component(stage_parent ${STAGE} DIRECTORY)
