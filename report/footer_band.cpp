@@ -12,7 +12,6 @@ namespace report {
 
 namespace {
 
-constexpr double kCentimetresPerInch = 2.54;
 // The band spans the page's lines, from 1 cm in to 1 cm before the right edge.
 constexpr double kBandLeftCm = 1.0;
 constexpr double kBandRightMarginCm = 1.0;
@@ -102,8 +101,9 @@ std::vector<QString> FooterTexts(const FooterBand& footer) {
 
 FooterLayout LayOutFooter(const FooterBand& footer, const std::vector<ReportLine>& page,
                           const std::vector<PlacedPiece>& placed, QPaintDevice* device) {
-    const double pixelsPerCmX = device->logicalDpiX() / kCentimetresPerInch;
-    const double pixelsPerCmY = device->logicalDpiY() / kCentimetresPerInch;
+    const QPointF pixelsPerCm = PixelsPerCentimetre(device);
+    const double pixelsPerCmX = pixelsPerCm.x();
+    const double pixelsPerCmY = pixelsPerCm.y();
     const QFont font = desktop::FaceFont(desktop::Face::ReportNazanin, kPoints);
     const double left = kBandLeftCm * pixelsPerCmX;
     const double right =

@@ -68,9 +68,15 @@ double FitScale(const std::vector<PlacedPiece>& placed, const FooterLayout* foot
 
 }  // namespace
 
+QPointF PixelsPerCentimetre(const QPaintDevice* device) {
+    return {device->logicalDpiX() / kCentimetresPerInch,
+            device->logicalDpiY() / kCentimetresPerInch};
+}
+
 std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device) {
-    const double pixelsPerCmX = device->logicalDpiX() / kCentimetresPerInch;
-    const double pixelsPerCmY = device->logicalDpiY() / kCentimetresPerInch;
+    const QPointF pixelsPerCm = PixelsPerCentimetre(device);
+    const double pixelsPerCmX = pixelsPerCm.x();
+    const double pixelsPerCmY = pixelsPerCm.y();
     std::vector<PlacedPiece> placed;
     for (std::size_t index = 0; index < page.size(); ++index) {
         const ReportLine& line = page[index];

@@ -52,6 +52,9 @@ struct PlacedPiece {
 // the one on its right, whatever the piece's direction. Where two pieces with letters
 // at their meeting ends would touch, a space's width is left between them, so that
 // their words do not run together.
+// How many device pixels make a centimetre across (x) and down (y) on `device`.
+QPointF PixelsPerCentimetre(const QPaintDevice* device);
+
 std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device);
 
 struct FooterBand;
