@@ -38,18 +38,31 @@ void LoadBundledFonts() {
     (void)loaded;
 }
 
-QFont FaceFont(const QString& face, double points, bool bold) {
+QFont FaceFont(Face face, double points, bool bold) {
     QStringList families{kPersian};
     QFont::Weight weight = bold ? QFont::Bold : QFont::Normal;
-    const QString name = face.toLower();
-    if (name == "b mehr" || name == "b nazanin" || name == "nazanin") {
-        families = {kPersianDigits};
-        points *= name == "nazanin" ? kReportFaceScale : kNarrowFaceScale;
-    } else if (name == "arial" || name == "ms sans serif") {
-        families = {kLatin, kPersian};
-    } else if (name == "arial mt black") {
-        families = {kLatin, kPersian};
-        weight = QFont::Black;
+    switch (face) {
+        case Face::Mehr:
+        case Face::Nazanin:
+            families = {kPersianDigits};
+            points *= kNarrowFaceScale;
+            break;
+        case Face::ReportNazanin:
+            families = {kPersianDigits};
+            points *= kReportFaceScale;
+            break;
+        case Face::Arial:
+        case Face::ReportArial:
+        case Face::SansSerif:
+            families = {kLatin, kPersian};
+            break;
+        case Face::ArialBlack:
+            families = {kLatin, kPersian};
+            weight = QFont::Black;
+            break;
+        case Face::ArialUnicode:
+        case Face::ArabicTransparent:
+            break;
     }
     QFont font;
     font.setFamilies(families);

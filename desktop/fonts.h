@@ -3,14 +3,26 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 
 namespace desktop {
 
 // Registers the bundled fonts with the toolkit. Safe to call more than once.
 void LoadBundledFonts();
 
-// The font for a requested face name, size in points and weight:
+// The faces the windows and reports ask for, by the names they were designed with.
+enum class Face {
+    ArialUnicode,       // "@Arial Unicode MS"
+    Mehr,               // "B Mehr"
+    Nazanin,            // "B Nazanin"
+    Arial,              // "Arial"
+    ArabicTransparent,  // "Arabic Transparent"
+    ArialBlack,         // "Arial MT Black"
+    SansSerif,          // "MS Sans Serif"
+    ReportNazanin,      // the reports' "nazanin"
+    ReportArial,        // the reports' "arial"
+};
+
+// The font for a requested face, size in points and weight:
 //  - "B Mehr", "B Nazanin", "nazanin": Vazirmatn with Persian digits, since these
 //    faces draw digits as Persian digits (which is how "1/4" reads as 1.4), at nine
 //    tenths of the size asked for, since Vazirmatn runs wider than those faces, and
@@ -18,7 +30,6 @@ void LoadBundledFonts();
 //  - "@Arial Unicode MS", "Arabic Transparent": Vazirmatn;
 //  - "Arial", "arial", "Arial MT Black", "MS Sans Serif": Liberation Sans, falling
 //    back to Vazirmatn for Persian; "Arial MT Black" in its heaviest weight.
-// Any other name gets Vazirmatn.
-QFont FaceFont(const QString& face, double points, bool bold = false);
+QFont FaceFont(Face face, double points, bool bold = false);
 
 }  // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "direction_marks.h"
+
 namespace desktop {
 
 int SelectedRow(const QListWidget* list) {
@@ -11,7 +13,7 @@ int SelectedRow(const QListWidget* list) {
 
 QString SelectedText(const QListWidget* list) {
     const int row = SelectedRow(list);
-    return row < 0 ? QString() : list->item(row)->text();
+    return row < 0 ? QString() : WithoutDirectionMarks(list->item(row)->text());
 }
 
 }  // namespace desktop

@@ -11,7 +11,8 @@ namespace desktop {
 // The selected row of a list, -1 when none is selected.
 int SelectedRow(const QListWidget* list);
 
-// The text of the selected row, exactly as the list shows it; empty for none.
+// The text of the selected row as the list shows it, without the directional marks
+// that set its direction; empty for none.
 QString SelectedText(const QListWidget* list);
 
 }  // namespace desktop

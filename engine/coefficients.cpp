@@ -4,7 +4,6 @@
 
 #include "code_tables.h"
 #include "design_spectrum.h"
-#include "portable_pow.h"
 #include "precision.h"
 
 namespace seismic {
@@ -23,7 +22,7 @@ float EmpiricalPeriod(const EmpiricalInputs& in) {
     const PeriodSystemValues& system = PeriodSystem.lookup(in.periodSystem);
     float T = system.fixedPeriod;
     if (system.hasFormula) {
-        double t = PortablePow(static_cast<double>(in.H), system.e) * system.c;
+        double t = std::pow(static_cast<double>(in.H), system.e) * system.c;
         if (system.timesInfill) t = t * InfillRestraint.lookup(in.infill).F;
         T = Single(t);
     }
@@ -32,8 +31,12 @@ float EmpiricalPeriod(const EmpiricalInputs& in) {
 }
 
 // K = 0.5 T + 0.75, held between 1 (T < 0.5 s) and 2 (T > 2.5 s); the formula itself
-// gives 1 and 2 at the ends, so K is continuous.
-float DistributionExponent(float T) {
+// gives 1 and 2 at the ends, so K is continuous. K is a result of this calculation like
+// T, B, C and V, so it is rounded to single like them. The storey distribution computes
+// the same line as DistributionExponentAsDouble, limiting the period instead of K and
+// keeping K in double, because there K is only the power the storey elevations are
+// raised to: between 0.5 s and 2.5 s the two differ by this rounding, outside they agree.
+float DistributionExponentAsSingle(float T) {
     float K = Single(T * 0.5 + 0.75);
     if (T < 0.5f) K = 1.0f;
     if (T > 2.5f) K = 2.0f;
@@ -56,11 +59,11 @@ Outcome<CoefficientResult> CoefficientsForPeriod(float T, float W, const CodeCho
     r.B1 = spectrum->B1;
     r.N = spectrum->N;
     r.B = spectrum->B;
-    r.C = Single(((static_cast<double>(r.B) * A) * I) / system.Ru);
+    r.C = DesignAcceleration(r.B, A, I, system.Ru);
     r.Cmin = (A * 0.12) * I;
     if (r.C < r.Cmin) r.C = Single(r.Cmin);
     r.V = Single(static_cast<double>(W) * r.C);
-    r.K = DistributionExponent(T);
+    r.K = DistributionExponentAsSingle(T);
     r.Ru = system.Ru;
     r.Omega0 = system.Omega0;
     r.Cd = system.Cd;

@@ -56,6 +56,10 @@ Outcome<DesignSpectrum> ComputeDesignSpectrum(float T, const SpectrumParameters&
     return Combine(B1, N);
 }
 
+float DesignAcceleration(float B, float A, float I, float Ru) {
+    return Single(((static_cast<double>(B) * A) * I) / Ru);
+}
+
 Outcome<DesignSpectrum> ComputeSpectralCoefficient(float T, int soilRow) {
     constexpr SpectrumParameters kNoSoil{0.0, 0.0, 0.0, 0.0};
     const SpectrumParameters& soil =

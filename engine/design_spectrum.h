@@ -19,6 +19,11 @@ struct DesignSpectrum {
 Outcome<DesignSpectrum> ComputeDesignSpectrum(float T, const SpectrumParameters& soil,
                                               int hazardLevelRow);
 
+// The design spectral acceleration A·B·I/Ru as a fraction of g: ((B × A) × I) / Ru with
+// the singles widened to double, rounded once to single. It is the seismic coefficient C
+// before its lower bound and the Sa column of the spectrum table.
+float DesignAcceleration(float B, float A, float I, float Ru);
+
 // The spectral-coefficient window's variant of the same curve: the rising line
 // includes both ends (0 <= T <= T0), the hazard constants are fixed at 0.7 and 1.7,
 // and with no soil row all four spectrum parameters are 0. A negative T falls on the

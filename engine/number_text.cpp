@@ -9,10 +9,22 @@ namespace seismic {
 
 namespace {
 
-// Positional notation for magnitudes in [1e-5, 1e15); the exponent form outside.
-constexpr int kLargestPositionalExponent = 14;
-constexpr int kSmallestPositionalExponent = -5;
 constexpr int kMaxDecimals = 17;
+
+// What a text of each precision holds: its significant digits, and the magnitude from
+// which the exponent form takes over because those digits no longer reach the units.
+template <class F>
+struct TextPrecision;
+template <>
+struct TextPrecision<float> {
+    static constexpr int kDigits = 7;
+    static constexpr float kExponentFormFrom = 1e7f;
+};
+template <>
+struct TextPrecision<double> {
+    static constexpr int kDigits = 15;
+    static constexpr double kExponentFormFrom = 1e15;
+};
 
 // The exact binary value rounded to `decimals` places, ties to the even digit, then
 // held again in the precision of F. std::to_chars rounds the exact value correctly.
@@ -26,63 +38,87 @@ F RoundToDecimals(F value, int decimals) {
     return rounded;
 }
 
-// The shortest digits that read back to `value`, laid out positionally.
+// A nonzero finite value as significant digits d1 d2 ... (no trailing zeros) and the
+// power of ten of d1.
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// The digits of std::to_chars' scientific text: with `significant` digits, the exact
+// value rounded half to even, or with 0 the shortest digits that read back.
 template <class F>
-std::string Shortest(F value) {
-    if (value == 0 || !std::isfinite(value)) {
-        return value == 0 ? std::string("0") : std::string(std::isnan(value) ? "NaN" : "Inf");
-    }
+DecimalDigits DigitsOf(F value, int significant) {
     char buffer[64];
     const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        significant > 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                            significant - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string_view sci(buffer, static_cast<std::size_t>(written.ptr - buffer));
 
-    const bool negative = sci.front() == '-';
+    DecimalDigits d;
+    d.negative = sci.front() == '-';
     const std::size_t ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0))) {
-        if (c != '.') digits.push_back(c);
+    for (char c : sci.substr(d.negative ? 1 : 0, ePos - (d.negative ? 1 : 0))) {
+        if (c != '.') d.digits.push_back(c);
     }
-    int exponent = 0;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
-                    exponent);
+                    d.exponent);
+    return d;
+}
 
-    std::string text;
-    text.reserve(32);
-    if (negative) text.push_back('-');
-    if (exponent > kLargestPositionalExponent || exponent < kSmallestPositionalExponent) {
-        text.push_back(digits.front());
-        if (digits.size() > 1) text.append(".").append(digits, 1);
-        text.append(exponent < 0 ? "E-" : "E+");
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) text.push_back('0');
-        text.append(std::to_string(magnitude));
-    } else if (exponent < 0) {
-        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            text.append(digits).append(whole - digits.size(), '0');
-        } else {
-            text.append(digits, 0, whole).append(".").append(digits, whole);
-        }
+// "1.5E+20", "-2.5E-07".
+std::string ExponentForm(const DecimalDigits& d) {
+    std::string text(d.negative ? "-" : "");
+    text.push_back(d.digits.front());
+    if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
+    text.append(d.exponent < 0 ? "E-" : "E+");
+    const int magnitude = std::abs(d.exponent);
+    if (magnitude < 10) text.push_back('0');
+    return text.append(std::to_string(magnitude));
+}
+
+// "0.000005", "109982.8", "200".
+std::string Positional(const DecimalDigits& d) {
+    std::string text(d.negative ? "-" : "");
+    if (d.exponent < 0) {
+        return text.append("0.")
+            .append(static_cast<std::size_t>(-d.exponent - 1), '0')
+            .append(d.digits);
     }
-    return text;
+    const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+    if (d.digits.size() <= whole) return text.append(d.digits).append(whole - d.digits.size(), '0');
+    return text.append(d.digits, 0, whole).append(".").append(d.digits, whole);
+}
+
+template <class F>
+std::string Text(F value) {
+    if (value == 0) return "0";  // -0 as well
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return "Inf";
+    if (std::fabs(value) >= TextPrecision<F>::kExponentFormFrom) {
+        return ExponentForm(DigitsOf(value, 0));
+    }
+    return Positional(DigitsOf(value, TextPrecision<F>::kDigits));
 }
 
 template <class F>
 std::string Rounded(F value, int decimals) {
-    if (!std::isfinite(value)) return Shortest(value);
-    return Shortest(RoundToDecimals(value, std::clamp(decimals, 0, kMaxDecimals)));
+    if (!std::isfinite(value)) return Text(value);
+    return Text(RoundToDecimals(value, std::clamp(decimals, 0, kMaxDecimals)));
 }
 
-// Turns Persian and Arabic-Indic digits and the Arabic decimal separator into ASCII.
-// Returns false for any other non-ASCII character.
+// Turns Persian and Arabic-Indic digits into ASCII digits and both other decimal
+// separators, "/" and U+066B, into ".", so that the syntax check below counts every
+// separator. Returns false for any other non-ASCII character.
 bool ToAscii(std::string_view text, std::string& ascii) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
-            ascii.push_back(static_cast<char>(byte));
+            ascii.push_back(byte == '/' ? '.' : static_cast<char>(byte));
             continue;
         }
         if (i + 1 >= text.size()) return false;
@@ -147,7 +183,7 @@ std::string RoundedText(double value, int decimals) {
     return Rounded(value, decimals);
 }
 std::string ShortestText(float value) {
-    return Shortest(value);
+    return Text(value);
 }
 
 Outcome<float> ReadSingle(std::string_view text) {

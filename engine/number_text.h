@@ -1,20 +1,24 @@
 // Numbers as the program writes and reads them. Locale-free: a point is always the
-// decimal separator, whatever the user's regional settings.
+// decimal separator written, whatever the user's regional settings.
 //
 // Writing "to n decimals": the exact binary value is rounded to n decimal places,
-// an exact tie going to the even digit (0.8125 to 3 decimals is 0.812), the rounded
-// value is held again in the field's own precision, and that value is written as its
-// shortest text: "0" before the point below 1, no trailing zeros, no point for whole
-// numbers, "-" for negatives, never "-0". A single needs at most 7 significant digits
-// and a double at most 15 for the values a window shows; larger magnitudes keep the
-// digits that read back to the same value, and from 1e15 on (or below 1e-5) the text
-// switches to the exponent form "1.5E+20".
+// an exact tie going to the even digit (0.8125 to 3 decimals is 0.812), and the rounded
+// value is held again in the field's own precision. That value is written with at most
+// 7 significant digits for a single and 15 for a double: its exact binary value rounded
+// to that many digits, a tie again going to the even digit (the single 109982.75 is
+// 109982.8), without trailing zeros and without a point for whole numbers, "-" for
+// negatives, never "-0". Below 1 the text is "0." and the digits, however small the
+// value (the single nearest 5e-06 is "0.000005"). From 1e7 for a single and 1e15 for a
+// double on, where those digits no longer reach the units, the text is the exponent form
+// with the digits that read back to the value: "1.2345678E+07", "1.5E+20".
 //
 // Reading: the whole text must be one number, with optional spaces around it, an
-// optional sign, digits with at most one decimal point and an optional exponent.
-// Persian (U+06F0..U+06F9) and Arabic-Indic (U+0660..U+0669) digits and the Arabic
-// decimal separator U+066B are accepted. Every text written here reads back to the
-// value it was written from.
+// optional sign, digits with at most one decimal separator and an optional exponent.
+// The separator is "." or "/", as Persian writing has it ("20/5" is 20.5), or the Arabic
+// decimal separator U+066B; Persian (U+06F0..U+06F9) and Arabic-Indic (U+0660..U+0669)
+// digits are accepted. Digit grouping is not ("1,250" and "1٬250" are refused).
+//
+// A text written here reads back to a value that is written as the same text.
 #pragma once
 
 #include <string>
@@ -27,7 +31,7 @@ namespace seismic {
 std::string RoundedText(float value, int decimals);
 std::string RoundedText(double value, int decimals);
 
-// Unrounded, for the code's table values (7.5, 200, 0).
+// Unrounded, for the code's table values (7.5, 200, 0): the same 7-digit text.
 std::string ShortestText(float value);
 
 Outcome<float> ReadSingle(std::string_view text);

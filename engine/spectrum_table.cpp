@@ -30,10 +30,9 @@ Outcome<SpectrumRow> ComputeSpectrumRow(float T, const SpectrumChoices& choices)
         if (!computed) return computed.refusal();
         spectrum = *computed;
     }
-    const float A = HazardZone.lookup(choices.zone).A;
-    const float I = ImportanceGroup.lookup(choices.importance).I;
-    const float Ru = LateralSystem.lookup(choices.lateralSystem).Ru;
-    const float Sa = Single(((static_cast<double>(spectrum.B) * A) * I) / Ru);
+    const float Sa = DesignAcceleration(spectrum.B, HazardZone.lookup(choices.zone).A,
+                                        ImportanceGroup.lookup(choices.importance).I,
+                                        LateralSystem.lookup(choices.lateralSystem).Ru);
     return SpectrumRow{T, spectrum.B1, spectrum.N, spectrum.B, Sa};
 }
 

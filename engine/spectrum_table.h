@@ -37,9 +37,9 @@ inline constexpr float kLongestTablePeriod = 10.0f;
 
 // The row of one period. For T > 0 it is the design spectrum of the coefficient
 // calculations, bit for bit; at T = 0 it is where the rising line starts: B1 = S0,
-// N = 1, B = S0. Sa = ((B × A) × I) / Ru in double, rounded once to single: the
-// seismic coefficient's arithmetic without its lower bound. Refused for a negative
-// period or one that is not a number.
+// N = 1, B = S0. Sa is the DesignAcceleration of that B, the seismic coefficient's
+// arithmetic without its lower bound. Refused for a negative period or one that is not
+// a number.
 Outcome<SpectrumRow> ComputeSpectrumRow(float T, const SpectrumChoices& choices);
 
 // The rows of T_k = single(k / stepsPerSecond), k = 0, 1, ..., while T_k does not pass

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
-#include "portable_pow.h"
 #include "precision.h"
 
 namespace seismic {
 
 namespace {
 
-// K = 0.5 T' + 0.75 with T' held between 0.5 s and 2.5 s, so 1 <= K <= 2; kept in double.
-double DistributionExponent(float T) {
+// K = 0.5 T' + 0.75 with T' held between 0.5 s and 2.5 s, so 1 <= K <= 2. K is kept in
+// double: it serves only as the power the elevations are raised to, so nothing rounds it.
+// The coefficient calculations' DistributionExponentAsSingle gives the same line rounded
+// to single, because there K is a result shown beside the other single results.
+double DistributionExponentAsDouble(float T) {
     float limited = T;
     if (limited < 0.5f) limited = 0.5f;
     if (limited > 2.5f) limited = 2.5f;
@@ -30,7 +32,7 @@ int CountedStoreys(const std::array<StoreyRecord, kStoreyRows>& storeys) {
 
 Outcome<DistributionResult> ComputeStoreyDistribution(const DistributionInputs& in) {
     DistributionResult r{};
-    r.K = DistributionExponent(in.T);
+    r.K = DistributionExponentAsDouble(in.T);
     if (!IsFinite(r.K)) return Refusal::ResultOutOfRange;
     const bool wholeExponent = r.K == std::floor(r.K);
 
@@ -49,7 +51,7 @@ Outcome<DistributionResult> ComputeStoreyDistribution(const DistributionInputs& 
     double weightSum = 0.0;
     double S = 0.0;
     for (std::size_t i = 0; i < E.size(); ++i) {
-        weighted[i] = PortablePow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
+        weighted[i] = std::pow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
         weightSum += in.storeys[i].weight;
         S += weighted[i];
     }

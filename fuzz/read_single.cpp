@@ -1,8 +1,10 @@
 // Number reading and writing. The whole input is a typed text: reading it must not
-// crash, and a value it accepts is finite and every text written from it reads back.
-// The same bytes also serve as the raw bits of a single and of a double, so the writers
-// see NaN, infinities and subnormals as well: a finite single's texts read back too, and
-// the text written for a value that is not finite is refused.
+// crash, a value it accepts is finite, and "/" is read exactly as "." is. The same bytes
+// also serve as the raw bits of a single and of a double, so the writers see NaN,
+// infinities and subnormals as well: every text written from a finite value has at most
+// 7 (single) or 15 (double) significant digits unless it is in the exponent form, and
+// reads back to a value that is written as the same text; the text written for a value
+// that is not finite is refused.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -14,15 +16,55 @@ using namespace seismic;
 
 namespace {
 
-// The texts written from a finite single: the shortest text reads back to the same value
-// (0 and -0 both as 0), the rounded texts read back to some value.
+// The digits from the first nonzero one to the last nonzero one; 0 for the exponent form,
+// whose digits are the ones that read back.
+int SignificantDigits(std::string_view text) {
+    if (text.find('E') != std::string_view::npos) return 0;
+    const std::size_t first = text.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    int count = 0;
+    for (std::size_t i = first; i <= text.find_last_of("123456789"); ++i) {
+        if (text[i] != '.') ++count;
+    }
+    return count;
+}
+
+// A written text of a single reads back to a value written as the same text.
+template <class Write>
+void RequireStableText(const std::string& text, Write write, const char* what) {
+    const Outcome<float> back = ReadSingle(text);
+    fuzz::Require(back.ok(), what);
+    fuzz::Require(write(*back) == text, what);
+    fuzz::Require(SignificantDigits(text) <= 7, "a single's text has at most 7 digits");
+}
+
+// The texts written from a finite single.
 void CheckTextsOf(float value, int decimals) {
-    const Outcome<float> shortest = ReadSingle(ShortestText(value));
-    fuzz::Require(shortest.ok(), "ShortestText reads back");
-    fuzz::Require(*shortest == value, "ShortestText reads back to the same value");
-    fuzz::Require(ReadSingle(RoundedText(value, decimals)).ok(), "RoundedText(float) reads back");
-    fuzz::Require(ReadSingle(RoundedText(static_cast<double>(value), decimals)).ok(),
-                  "RoundedText(double) reads back");
+    RequireStableText(
+        ShortestText(value), [](float v) { return ShortestText(v); },
+        "ShortestText reads back to the same text");
+    if (std::fabs(value) >= 1e7f) {
+        fuzz::Require(*ReadSingle(ShortestText(value)) == value,
+                      "the exponent form reads back to the same value");
+    }
+    RequireStableText(
+        RoundedText(value, decimals), [decimals](float v) { return RoundedText(v, decimals); },
+        "RoundedText(float) reads back to the same text");
+    const std::string wide = RoundedText(static_cast<double>(value), decimals);
+    fuzz::Require(ReadSingle(wide).ok(), "RoundedText(double) reads back");
+    fuzz::Require(SignificantDigits(wide) <= 15, "a double's text has at most 15 digits");
+}
+
+// "/" and "." swapped throughout: the same number or the same refusal.
+void RequireSlashReadsAsPoint(std::string_view typed, const Outcome<float>& read) {
+    std::string swapped(typed);
+    for (char& c : swapped) {
+        if (c == '.' || c == '/') c = c == '.' ? '/' : '.';
+    }
+    const Outcome<float> other = ReadSingle(swapped);
+    fuzz::Require(other.ok() == read.ok(), "\"/\" is accepted where \".\" is");
+    fuzz::Require(read.ok() ? *other == *read : other.refusal() == read.refusal(),
+                  "\"/\" reads as \".\" does");
 }
 
 }  // namespace
@@ -32,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any count of decimals, the writers' clamping included.
     const int decimals = static_cast<std::int8_t>(in.Byte());
 
-    const Outcome<float> typed =
-        ReadSingle(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Outcome<float> typed = ReadSingle(text);
+    RequireSlashReadsAsPoint(text, typed);
     if (typed) {
         fuzz::Require(std::isfinite(*typed), "an accepted value is finite");
         CheckTextsOf(*typed, decimals);
@@ -51,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A double's rounded text must read as a single wherever the double fits one easily.
     const double wide = in.Raw<double>();
     const std::string wideText = RoundedText(wide, decimals);
+    if (std::isfinite(wide)) {
+        fuzz::Require(SignificantDigits(wideText) <= 15, "a double's text has at most 15 digits");
+    }
     if (std::isfinite(wide) && std::fabs(wide) <= 1e30) {
         fuzz::Require(ReadSingle(wideText).ok(), "RoundedText(double) of a double reads back");
     }

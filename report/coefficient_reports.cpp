@@ -1,11 +1,13 @@
 #include "coefficient_reports.h"
 
+#include "factor_labels.h"
+
 namespace report {
 
 namespace {
 
-const QString kNazanin = QStringLiteral("nazanin");
-const QString kArial = QStringLiteral("arial");
+constexpr desktop::Face kNazanin = desktop::Face::ReportNazanin;
+constexpr desktop::Face kArial = desktop::Face::ReportArial;
 
 const QString kTitle = QStringLiteral("براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ");
 const QString kWeight = QStringLiteral(" وزن ساختمان ");
@@ -14,6 +16,24 @@ const QString kHazardLevel = QStringLiteral(" نوع پهنه با ");
 const QString kSoil = QStringLiteral(" تيپ زمين ");
 const QString kEquals = QStringLiteral(" = ");
 const QString kCredit = QStringLiteral("Seismic 2800");
+
+// What each page is, in its document title and its footer.
+const QString kEmpiricalIdentity = QStringLiteral("ضرايب زلزله — زمان تناوب تجربي");
+const QString kAnalyticalIdentity = QStringLiteral("ضرايب زلزله — زمان تناوب تحليلي");
+
+// How each text that holds Latin letters, digits or brackets reads, decided by reading
+// it; every other line takes each piece's own direction (Auto), which is right for
+// them: the result sentences ("ضريب زلزله C =  0.1083") open with Persian and read
+// right to left, the ETABS notes ("ETABS براي استفاده در ") open with the Latin name
+// and read right to left only as a left-to-right line, and so do the factor values.
+//  - The title was written for a left-to-right line: so laid out, "محاسبه ضرايب" comes
+//    first for a right-to-left reader, then "K,C", then the standard and its edition.
+//  - " Etabs زمان تناوب تحليلي از خروجي " reads "... از خروجي Etabs" only that way.
+//  - The soil rows ("I  تيپ", "خطر نسبي متوسط وکم- IV تيپ") read "تيپ I", "تيپ IV - ..."
+//    only left to right, although most of them open with Persian.
+//  - " زمان تناوب تجربي به مقدار 25 درصد" reads in order right to left.
+constexpr Qt::LayoutDirection kWrittenLeftToRight = Qt::LeftToRight;
+constexpr Qt::LayoutDirection kRightToLeft = Qt::RightToLeft;
 
 QString Hyphens(int count) {
     return QString(count, u'-');
@@ -25,7 +45,7 @@ QString Spaces(int count) {
 // The title and the building weight, which open both reports.
 std::vector<ReportLine> TitleAndWeight(const FieldSource& fields) {
     return {
-        {2, 2.5, kNazanin, 25, {kTitle}},
+        {2, 2.5, kNazanin, 25, {kTitle}, kWrittenLeftToRight},
         {2, 4, kNazanin, 16, {kWeight}},
         {8, 4, kNazanin, 16, {fields.text("Text2"), QStringLiteral(" ton")}},
     };
@@ -34,16 +54,10 @@ std::vector<ReportLine> TitleAndWeight(const FieldSource& fields) {
 // The four factors of the lateral system, each as its name, " = " and its value, and
 // the credit line, which close both reports.
 void AppendFactorsAndCredit(std::vector<ReportLine>& page, const FieldSource& fields) {
-    struct FactorRow {
-        double y;
-        const char* name;
-        const char* value;
-    };
-    for (const FactorRow& row :
-         {FactorRow{21, "Label1(14)", "Label1(19)"}, FactorRow{22, "Label1(15)", "Label1(22)"},
-          FactorRow{23, "Label1(16)", "Label1(21)"}, FactorRow{24, "Label1(17)", "Label1(20)"}}) {
+    double y = 21;
+    for (const desktop::FactorLabels& factor : desktop::kFactorLabels) {
         page.push_back(
-            {2, row.y, kNazanin, 14, {fields.text(row.name), kEquals, fields.text(row.value)}});
+            {2, y++, kNazanin, 14, {fields.text(factor.name), kEquals, fields.text(factor.value)}});
     }
     page.push_back({9, 27, kArial, 10, {kCredit}});
 }
@@ -69,10 +83,15 @@ std::vector<ReportLine> EmpiricalReportPage(const FieldSource& fields) {
                     {10, 8, kNazanin, 14, {row("List1")}},
                     {2, 9, kNazanin, 14, {row("List2")}},
                     {4, 10, kNazanin, 14, {row("List4")}},
-                    {2, 11, kNazanin, 14, {QStringLiteral(" زمان تناوب تجربي به مقدار 25 درصد")}},
+                    {2,
+                     11,
+                     kNazanin,
+                     14,
+                     {QStringLiteral(" زمان تناوب تجربي به مقدار 25 درصد")},
+                     kRightToLeft},
                     {10, 11, kNazanin, 14, {row("List7")}},
                     {2, 12, kNazanin, 14, {kSoil}},
-                    {10, 12, kNazanin, 14, {row("List3")}},
+                    {10, 12, kNazanin, 14, {row("List3")}, kWrittenLeftToRight},
                     {3, 13, kNazanin, 14, {row("List8"), kHazardLevel}},
                     {2, 15, kNazanin, 14, {row("List6")}},
                     // The results of the last calculation, two by two.
@@ -93,7 +112,12 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
     page.insert(
         page.end(),
         {
-            {2, 5, kNazanin, 16, {QStringLiteral(" Etabs زمان تناوب تحليلي از خروجي ")}},
+            {2,
+             5,
+             kNazanin,
+             16,
+             {QStringLiteral(" Etabs زمان تناوب تحليلي از خروجي ")},
+             kWrittenLeftToRight},
             {9, 5, kNazanin, 16, {text("Text1"), QStringLiteral(" ثانيه")}},
             {1, 6, kNazanin, 16, {Hyphens(79)}},
             // The choices of the lists; the lateral system shows only through its factors.
@@ -105,7 +129,7 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
              {row("List1"), QStringLiteral("آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟")}},
             {2, 9, kNazanin, 14, {row("List2")}},
             {4, 10, kNazanin, 14, {row("List4")}},
-            {3, 11, kNazanin, 14, {row("List3"), kSoil}},
+            {3, 11, kNazanin, 14, {row("List3"), kSoil}, kWrittenLeftToRight},
             {3, 12, kNazanin, 14, {row("List8"), kHazardLevel}},
             // The results of the last calculation and the note on when they serve the
             // design of the elements, which reads right to left as Text7, Text11, Text12.
@@ -122,11 +146,23 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
 }
 
 void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel) {
-    PrintPage(window, EmpiricalReportPage(WindowFields(window)), channel);
+    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                Asking::AsRemembered, channel);
 }
 
 void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel) {
-    PrintPage(window, AnalyticalReportPage(WindowFields(window)), channel);
+    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                Asking::AsRemembered, channel);
+}
+
+void PrintEmpiricalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
+    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                Asking::Never, channel);
+}
+
+void PrintAnalyticalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
+    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                Asking::Never, channel);
 }
 
 }  // namespace report

@@ -18,8 +18,16 @@ std::vector<ReportLine> EmpiricalReportPage(const FieldSource& fields);
 std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields);
 
 // The print buttons of the two windows: the page built from `window` as it stands,
-// printed through `channel`.
+// identified in the print dialog (unless the engineer switched the dialog off) and
+// printed or saved as a PDF file through `channel`.
 void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel = SystemChannel());
 void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel = SystemChannel());
+
+// Ctrl+P in the two windows: the page printed at once with the remembered
+// identification, without the dialog.
+void PrintEmpiricalReportWithoutAsking(QWidget* window,
+                                       const PrintChannel& channel = SystemChannel());
+void PrintAnalyticalReportWithoutAsking(QWidget* window,
+                                        const PrintChannel& channel = SystemChannel());
 
 }  // namespace report

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include "direction_marks.h"
 #include "list_selection.h"
 
 namespace report {
@@ -13,7 +14,9 @@ FieldSource WindowFields(const QWidget* window) {
     return FieldSource{
         [window](const QString& name) {
             if (const auto* box = window->findChild<QLineEdit*>(name)) return box->text();
-            if (const auto* label = window->findChild<QLabel*>(name)) return label->text();
+            if (const auto* label = window->findChild<QLabel*>(name)) {
+                return desktop::WithoutDirectionMarks(label->text());
+            }
             return QString();
         },
         [window](const QString& name) {

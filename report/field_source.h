@@ -19,7 +19,8 @@ struct FieldSource {
 };
 
 // Reads the fields of a live window: QLineEdit and QLabel texts, QListWidget
-// selections. A name the window does not have reads as empty.
+// selections, without the directional marks the window shows them with. A name the window does not
+// have reads as empty.
 FieldSource WindowFields(const QWidget* window);
 
 }  // namespace report

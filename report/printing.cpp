@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include <QBuffer>
+#include <QCalendar>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,19 +10,27 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QSettings>
 
 #include "messages.h"
+#include "print_dialog.h"
+#include "print_service.h"
+#include "safe_file.h"
 
 namespace report {
 
 namespace {
 
-const QString kDocumentName = QStringLiteral("Seismic 2800");
+// The program that made the document, as PDF readers and print queues show it.
+const QString kCreator = QStringLiteral("Seismic 2800 " SEISMIC_VERSION);
 const QString kCaption = QStringLiteral("چاپ گزارش");
 const QString kNoPrinter = QStringLiteral("چاپگري روي اين رايانه تعريف نشده است و گزارش چاپ نشد.");
+const QString kNoPrintService = QStringLiteral(
+    "سرويس چاپ اين رايانه پاسخ نمي دهد (خاموش است يا در دسترس نيست) و گزارش چاپ نشد.");
 const QString kJobRefused = QStringLiteral("چاپگر کار چاپ را نپذيرفت و گزارش چاپ نشد.");
+const QString kPdfNotMade = QStringLiteral("صفحه گزارش به صورت PDF ساخته نشد.");
 const QString kOfferPdf = QStringLiteral("آيا مي خواهيد همين صفحه را به صورت فايل PDF ذخيره کنيد؟");
-const QString kPdfFailed = QStringLiteral("فايل PDF در اين محل نوشته نشد:\n%1");
 
 const QPageSize kA4(QPageSize::A4);
 
@@ -34,16 +44,16 @@ std::unique_ptr<QPrinter> OpenDefaultPrinter() {
     return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
 }
 
-QString AskPdfPath(QWidget* window, const QString& reason) {
-    QMessageBox question(QMessageBox::Question, kCaption, reason + "\n\n" + kOfferPdf,
-                         QMessageBox::Yes | QMessageBox::No, window);
-    question.setObjectName(QStringLiteral("offerPdfMessage"));
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() != QMessageBox::Yes) return QString();
-
+QString AskPdfPath(QWidget* window, const QString& reason, const QString& fileName) {
+    if (!reason.isEmpty()) {
+        QMessageBox question(QMessageBox::Question, kCaption, reason + "\n\n" + kOfferPdf,
+                             QMessageBox::Yes | QMessageBox::No, window);
+        question.setObjectName(QStringLiteral("offerPdfMessage"));
+        question.setDefaultButton(QMessageBox::Yes);
+        if (question.exec() != QMessageBox::Yes) return QString();
+    }
     QFileDialog dialog(window, QStringLiteral("ذخيره گزارش به صورت فايل PDF"),
-                       QDir::home().filePath(QStringLiteral("seismic-report.pdf")),
-                       QStringLiteral("PDF (*.pdf)"));
+                       QDir::home().filePath(fileName), QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -55,38 +65,113 @@ void Tell(QWidget* window, const QString& message) {
     desktop::Tell(window, kCaption, message, QStringLiteral("reportMessage"));
 }
 
+NoPrinter WhyNoPrinter() {
+    return PrintServiceAnswers() ? NoPrinter::NoneSetUp : NoPrinter::ServiceUnreachable;
+}
+
+std::unique_ptr<QSettings> UserSettings() {
+    return std::make_unique<QSettings>(QStringLiteral("Seismic2800"),
+                                       QStringLiteral("seismic2800"));
+}
+
 }  // namespace
 
 PrintChannel SystemChannel() {
-    return PrintChannel{OpenDefaultPrinter, AskPdfPath, Tell};
+    return PrintChannel{.openPrinter = OpenDefaultPrinter,
+                        .whyNoPrinter = WhyNoPrinter,
+                        .askPdfPath = AskPdfPath,
+                        .tell = Tell,
+                        .askRequest = AskPrintRequest,
+                        .settings = UserSettings,
+                        .today = QDate::currentDate};
 }
 
-void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const PrintChannel& channel) {
-    QString reason = kNoPrinter;
+void PrintReport(QWidget* window, const std::vector<ReportLine>& page, const QString& identity,
+                 Asking asking, const PrintChannel& channel) {
+    const std::unique_ptr<QSettings> settings = channel.settings();
+    const QDate today = channel.today();
+    // Without the dialog: the remembered fields, to the printer.
+    PrintRequest request{.settings = LoadPrintSettings(*settings),
+                         .destination = Destination::Printer};
+    if (asking == Asking::AsRemembered && request.settings.askEveryTime) {
+        const std::optional<PrintRequest> answer =
+            channel.askRequest(window, request.settings, today);
+        if (!answer) return;
+        request = *answer;
+        SavePrintSettings(*settings, request.settings);
+    }
+    const Identification& id = request.settings.identification;
+    const FooterBand footer{.identification = id, .date = today, .pageIdentity = identity};
+    const FooterBand* band = id.IsBlank() ? nullptr : &footer;
+    const QString title = id.project.isEmpty() ? identity : id.project + " — " + identity;
+    if (request.destination == Destination::Printer) {
+        PrintPage(window, page, title, channel, band);
+        return;
+    }
+    const QString path = channel.askPdfPath(window, QString(), SuggestedPdfName(id, today));
+    if (path.isEmpty()) return;
+    if (const std::optional<QString> failure = WritePdf(page, path, title, band)) {
+        channel.tell(window, *failure);
+    }
+}
+
+void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QString& title,
+               const PrintChannel& channel, const FooterBand* footer) {
+    QString reason;
     if (const std::unique_ptr<QPrinter> printer = channel.openPrinter()) {
         printer->setPageSize(kA4);
         printer->setPageOrientation(QPageLayout::Portrait);
-        printer->setDocName(kDocumentName);
+        printer->setDocName(title);
+        printer->setCreator(kCreator);
         QPainter painter;
         if (painter.begin(printer.get())) {
-            DrawReportPage(painter, page);
+            DrawReportPage(painter, page, footer);
             if (painter.end()) return;
         }
         reason = kJobRefused;
+    } else {
+        reason = channel.whyNoPrinter() == NoPrinter::NoneSetUp ? kNoPrinter : kNoPrintService;
     }
-    const QString path = channel.askPdfPath(window, reason);
-    if (!path.isEmpty() && !WritePdf(page, path)) channel.tell(window, kPdfFailed.arg(path));
+    const QString path =
+        channel.askPdfPath(window, reason,
+                           SuggestedPdfName(footer ? footer->identification : Identification{},
+                                            footer ? footer->date : QDate::currentDate()));
+    if (path.isEmpty()) return;
+    if (const std::optional<QString> failure = WritePdf(page, path, title, footer)) {
+        channel.tell(window, *failure);
+    }
 }
 
-bool WritePdf(const std::vector<ReportLine>& page, const QString& path) {
-    QPdfWriter writer(path);
+std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QString& path,
+                                const QString& title, const FooterBand* footer) {
+    // The whole document is made in memory first, so that nothing reaches the disk
+    // unless it is complete, and then written through the one safe way of writing.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setPageLayout(
         QPageLayout(kA4, QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
-    writer.setCreator(kDocumentName);
+    writer.setCreator(kCreator);
+    writer.setTitle(title);
     QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    DrawReportPage(painter, page);
-    return painter.end();
+    if (!painter.begin(&writer)) return kPdfNotMade;
+    DrawReportPage(painter, page, footer);
+    if (!painter.end()) return kPdfNotMade;
+    return desktop::WriteWholeFile(path, pdf.data());
+}
+
+QString SuggestedPdfName(const Identification& identification, QDate date) {
+    QString name = identification.project.trimmed();
+    // Characters that some systems refuse in a file name.
+    static const QRegularExpression kRefused(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    name.replace(kRefused, QStringLiteral("-"));
+    if (name.isEmpty()) name = QStringLiteral("seismic-report");
+    const QCalendar::YearMonthDay day = QCalendar(QCalendar::System::Jalali).partsFromDate(date);
+    return QStringLiteral("%1 %2-%3-%4.pdf")
+        .arg(name)
+        .arg(day.year)
+        .arg(day.month, 2, 10, QChar(u'0'))
+        .arg(day.day, 2, 10, QChar(u'0'));
 }
 
 }  // namespace report

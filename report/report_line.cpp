@@ -1,13 +1,14 @@
 #include "report_line.h"
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTextLayout>
 
 #include "fonts.h"
+#include "footer_band.h"
 
 namespace report {
 
@@ -15,21 +16,33 @@ namespace {
 
 constexpr double kCentimetresPerInch = 2.54;
 
-// A piece laid out by itself for the device, with the top-left corner it is drawn at.
-struct PlacedPiece {
-    std::unique_ptr<QTextLayout> layout;
-    QPointF topLeft;
-    QTextLine line() const { return layout->lineAt(0); }
+// A piece cut into the spaces at its two ends and the words between them.
+struct TrimmedPiece {
+    qsizetype leadingSpaces = 0;
+    QString words;
+    qsizetype trailingSpaces = 0;
 };
 
-// Lays out `piece` in the direction of its first letter, on one line, spaces at either
-// end included in its width.
-std::unique_ptr<QTextLayout> LayOut(const QString& piece, const QFont& font, QPaintDevice* device) {
+TrimmedPiece Trim(const QString& piece) {
+    qsizetype first = 0;
+    while (first < piece.size() && piece[first].isSpace()) ++first;
+    qsizetype end = piece.size();
+    while (end > first && piece[end - 1].isSpace()) --end;
+    return {first, piece.mid(first, end - first), piece.size() - end};
+}
+
+Qt::LayoutDirection DirectionOf(const QString& words, Qt::LayoutDirection lineDirection) {
+    if (lineDirection != Qt::LayoutDirectionAuto) return lineDirection;
+    return words.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// Lays out `words` on one line in `direction`.
+std::unique_ptr<QTextLayout> LayOut(const QString& words, Qt::LayoutDirection direction,
+                                    const QFont& font, QPaintDevice* device) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(piece.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    auto layout = std::make_unique<QTextLayout>(piece, font, device);
+    option.setTextDirection(direction);
+    auto layout = std::make_unique<QTextLayout>(words, font, device);
     layout->setTextOption(option);
     layout->beginLayout();
     layout->createLine().setPosition(QPointF(0, 0));
@@ -37,35 +50,17 @@ std::unique_ptr<QTextLayout> LayOut(const QString& piece, const QFont& font, QPa
     return layout;
 }
 
-// Every piece of the page at its place in device pixels: each line starts at its
-// centimetres, each further piece where the previous one ended.
-std::vector<PlacedPiece> Place(const std::vector<ReportLine>& page, QPaintDevice* device) {
-    const double pixelsPerCmX = device->logicalDpiX() / kCentimetresPerInch;
-    const double pixelsPerCmY = device->logicalDpiY() / kCentimetresPerInch;
-    std::vector<PlacedPiece> placed;
-    for (const ReportLine& line : page) {
-        const QFont font = desktop::FaceFont(line.face, line.size);
-        QPointF at(line.x * pixelsPerCmX, line.y * pixelsPerCmY);
-        for (const QString& piece : line.pieces) {
-            if (piece.isEmpty()) continue;
-            PlacedPiece next{LayOut(piece, font, device), at};
-            at.rx() += next.line().horizontalAdvance();
-            placed.push_back(std::move(next));
-        }
-    }
-    return placed;
-}
-
 // The factor that brings the farthest right and lowest text inside the device: 1 when
 // the page fits as laid out. A long list row, a long note or a printer with wide
 // unprintable borders can leave too little room; the whole page is then drawn a
 // little smaller rather than cut off.
-double FitScale(const std::vector<PlacedPiece>& placed, const QPaintDevice* device) {
+double FitScale(const std::vector<PlacedPiece>& placed, const FooterLayout* footer,
+                const QPaintDevice* device) {
     double right = 0;
-    double bottom = 0;
+    double bottom = footer == nullptr ? 0 : footer->band.bottom();
     for (const PlacedPiece& piece : placed) {
-        right = std::max(right, piece.topLeft.x() + piece.line().horizontalAdvance());
-        bottom = std::max(bottom, piece.topLeft.y() + piece.line().height());
+        right = std::max(right, piece.right());
+        bottom = std::max(bottom, piece.bottom());
     }
     return std::min({1.0, right > 0 ? device->width() / right : 1.0,
                      bottom > 0 ? device->height() / bottom : 1.0});
@@ -73,13 +68,57 @@ double FitScale(const std::vector<PlacedPiece>& placed, const QPaintDevice* devi
 
 }  // namespace
 
-void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page) {
+QPointF PixelsPerCentimetre(const QPaintDevice* device) {
+    return {device->logicalDpiX() / kCentimetresPerInch,
+            device->logicalDpiY() / kCentimetresPerInch};
+}
+
+std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device) {
+    const QPointF pixelsPerCm = PixelsPerCentimetre(device);
+    const double pixelsPerCmX = pixelsPerCm.x();
+    const double pixelsPerCmY = pixelsPerCm.y();
+    std::vector<PlacedPiece> placed;
+    for (std::size_t index = 0; index < page.size(); ++index) {
+        const ReportLine& line = page[index];
+        const QFont font = desktop::FaceFont(line.face, line.size);
+        const QFontMetricsF metrics(font, device);
+        const auto spaces = [&metrics](qsizetype count) {
+            return metrics.horizontalAdvance(QString(count, u' '));
+        };
+        QPointF at(line.x * pixelsPerCmX, line.y * pixelsPerCmY);
+        // Whether the text so far ends in a letter rather than a space.
+        bool endsInWords = false;
+        for (const QString& piece : line.pieces) {
+            const TrimmedPiece trimmed = Trim(piece);
+            if (trimmed.words.isEmpty()) {
+                at.rx() += spaces(piece.size());
+                endsInWords = endsInWords && piece.isEmpty();
+                continue;
+            }
+            if (endsInWords && trimmed.leadingSpaces == 0) at.rx() += spaces(1);
+            at.rx() += spaces(trimmed.leadingSpaces);
+            PlacedPiece next{
+                LayOut(trimmed.words, DirectionOf(trimmed.words, line.direction), font, device), at,
+                index};
+            at.rx() += next.textLine().horizontalAdvance() + spaces(trimmed.trailingSpaces);
+            endsInWords = trimmed.trailingSpaces == 0;
+            placed.push_back(std::move(next));
+        }
+    }
+    return placed;
+}
+
+void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page,
+                    const FooterBand* footer) {
     desktop::LoadBundledFonts();
-    const std::vector<PlacedPiece> placed = Place(page, painter.device());
-    const double scale = FitScale(placed, painter.device());
+    const std::vector<PlacedPiece> placed = LayOutPage(page, painter.device());
+    std::optional<FooterLayout> band;
+    if (footer != nullptr) band = LayOutFooter(*footer, page, placed, painter.device());
+    const double scale = FitScale(placed, band ? &*band : nullptr, painter.device());
     painter.save();
     painter.scale(scale, scale);
     for (const PlacedPiece& piece : placed) piece.layout->draw(&painter, piece.topLeft);
+    if (band) DrawFooter(painter, *band);
     painter.restore();
 }
 

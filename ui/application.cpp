@@ -12,7 +12,7 @@ namespace ui {
 
 void ConfigureApplication(QApplication& app) {
     desktop::LoadBundledFonts();
-    app.setFont(desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 9));
+    app.setFont(desktop::FaceFont(desktop::Face::ArialUnicode, 9));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
 

@@ -18,13 +18,13 @@ namespace ui {
 namespace {
 
 QFont TickFont() {
-    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 9);
+    return desktop::FaceFont(desktop::Face::ArialUnicode, 9);
 }
 QFont TitleFont() {
-    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 10, true);
+    return desktop::FaceFont(desktop::Face::ArialUnicode, 10, true);
 }
 QFont CaptionFont() {
-    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 11, true);
+    return desktop::FaceFont(desktop::Face::ArialUnicode, 11, true);
 }
 
 // Line widths are given for a 96 dpi screen and scaled to the device, so that a

@@ -1,15 +1,137 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <QVariant>
+
+#include "stale_results.h"
+#include "text_fit.h"
 
 namespace ui {
+
+namespace {
+
+// The dynamic properties that carry a control's role and the face its row asked for.
+constexpr char kRoleProperty[] = "seismicRole";
+constexpr char kRequestedFontProperty[] = "requestedFont";
+constexpr char kRequestedPointsProperty[] = "requestedPoints";
+
+// Names, places and styles a control the way its row asks. Every control the kit
+// builds passes through here; once its text is in, Settle finishes it.
+template <class Widget>
+Widget* Place(Widget* widget, const QString& name, const Twips& box, const Font& font,
+              Role role = Role::None) {
+    widget->setObjectName(name);
+    widget->setGeometry(box.rect());
+    widget->setFont(font.font());
+    widget->setProperty(kRequestedFontProperty, font.font());
+    widget->setProperty(kRequestedPointsProperty, font.points);
+    if (role != Role::None) widget->setProperty(kRoleProperty, static_cast<int>(role));
+    return widget;
+}
+
+// Sets the text at the largest size up to the requested face that fits its box, so
+// that a shorter text written later grows back.
+void Refit(QWidget* control) {
+    const QVariant requested = control->property(kRequestedFontProperty);
+    if (requested.isValid()) control->setFont(requested.value<QFont>());
+    FitText(control);
+}
+
+// Gives a built control's text, and its tool tip, the row's direction and fits both.
+template <class Widget>
+Widget* Settle(Widget* widget, TextDirection direction) {
+    SetTextDirection(widget, direction);
+    FitToolTip(widget);
+    Refit(widget);
+    return widget;
+}
+
+// The frame that shows which button or list row has the keyboard focus: dashed
+// black, strong enough to read on the cyan and orange faces and on the lists' green.
+void DrawFocusFrame(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    painter.restore();
+}
+
+// A command button: Enter presses it while it has the focus, as Space does, and the
+// focus shows as a frame inside its face (the face's style sheet draws none). With
+// `wrap` its caption word-wraps over the whole button instead of being cut off.
+class FaceButton : public QPushButton {
+  public:
+    FaceButton(const QString& caption, QWidget* parent, bool wrap)
+        : QPushButton(caption, parent), wrap_(wrap) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (wrap_) {
+            QStylePainter painter(this);
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            option.text.clear();
+            painter.drawControl(QStyle::CE_PushButton, option);
+            painter.setPen(option.palette.color(QPalette::ButtonText));
+            painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                             text());
+        } else {
+            QPushButton::paintEvent(event);
+        }
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect().adjusted(4, 4, -5, -5));
+        }
+    }
+
+  private:
+    bool wrap_;
+};
+
+// Draws a frame round the list row that has the focus; the style's own is too faint
+// to find on the lists' colours.
+class FocusFrameDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (option.state & QStyle::State_HasFocus) {
+            DrawFocusFrame(*painter, option.rect.adjusted(1, 1, -2, -2));
+        }
+    }
+};
+
+// A typed or result box. Its text is refitted whenever it changes, typed or written.
+QLineEdit* AddBox(QWidget* window, const QString& name, const Twips& box, const Font& font,
+                  const QColor& text, const QColor& background, Role role) {
+    auto* edit = Place(new QLineEdit(window), name, box, font, role);
+    edit->setAlignment(kAlignRight);
+    SetColours(edit, text, background);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Refit(edit); });
+    return edit;
+}
+
+}  // namespace
 
 QString ArrayName(const QString& array, int index) {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -29,91 +151,86 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
     widget->setAutoFillBackground(background.isValid());
 }
 
-namespace {
+QLabel* AddLabel(QWidget* window, const Label& label) {
+    auto* widget = Place(new QLabel(label.text, window), label.name, label.box, label.font);
+    widget->setAlignment(label.alignment);
+    widget->setWordWrap(label.wrap);
+    widget->setContentsMargins(label.margins);
+    SetColours(widget, label.colour, label.background);
+    return Settle(widget, label.direction);
+}
 
-template <class Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& rect, const QFont& font) {
-    widget->setObjectName(name);
-    widget->setGeometry(rect);
-    widget->setFont(font);
+QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box) {
+    QLineEdit* edit =
+        AddBox(window, box.name, box.box, box.font, Qt::black, box.background, Role::Input);
+    edit->setToolTip(box.toolTip);
+    edit->setText(box.opening);
+    return Settle(edit, box.direction);
+}
+
+QListWidget* AddList(QWidget* window, const ListBox& list) {
+    auto* widget = Place(new QListWidget(window), list.name, list.box, list.font, Role::Input);
+    widget->addItems(list.rows);
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // No row is selected and none is current, so that Tab into the list puts the
+    // focus frame on its first row without choosing it.
+    widget->clearSelection();
+    widget->setItemDelegate(new FocusFrameDelegate(widget));
+    widget->setToolTip(list.toolTip);
+    SetColours(widget, kListText, kListBackground);
+    SetTextDirection(widget, list.direction);
+    FitToolTip(widget);
+    FitListRows(widget, list.font.points);
     return widget;
 }
 
-}  // namespace
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 const QFont& font, const QColor& textColour, const QColor& background,
-                 Qt::Alignment alignment, bool wrap) {
-    auto* label = Place(new QLabel(text, parent), name, rect, font);
-    label->setAlignment(alignment);
-    label->setWordWrap(wrap);
-    SetColours(label, textColour, background);
-    return label;
-}
-
-QLineEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour, const QColor& background, const QString& toolTip) {
-    auto* box = Place(new QLineEdit(parent), name, rect, font);
-    box->setToolTip(toolTip);
-    box->setAlignment(kAlignRight);
-    SetColours(box, textColour, background);
-    return box;
-}
-
-QLineEdit* AddReadout(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour, const QColor& background) {
-    QLineEdit* box = AddTextBox(parent, name, rect, font, textColour, background);
-    box->setReadOnly(true);
-    return box;
-}
-
-QListWidget* AddList(QWidget* parent, const QString& name, const QStringList& rows,
-                     const QRect& rect, const QFont& font, const QColor& textColour,
-                     const QColor& background) {
-    auto* list = Place(new QListWidget(parent), name, rect, font);
-    list->addItems(rows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setCurrentRow(-1);
-    list->clearSelection();
-    SetColours(list, textColour, background);
-    return list;
-}
-
-namespace {
-
-// A push button that word-wraps its caption: the face is drawn without text, then the
-// caption is laid out over the whole button.
-class WrappingButton : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(option.palette.color(QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
-
-}  // namespace
-
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& rect, const QFont& font, const QColor& face,
-                       const QString& toolTip, bool wrap) {
-    auto* button =
-        Place(wrap ? new WrappingButton(caption, parent) : new QPushButton(caption, parent), name,
-              rect, font);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(false);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+QPushButton* AddButton(QWidget* window, const Button& button) {
+    auto* widget = Place(new FaceButton(button.caption, window, button.wrap), button.name,
+                         button.box, button.font, button.role);
+    // Measured as it is drawn: TextFits wraps the caption only with this property.
+    widget->setProperty("wordWrap", button.wrap);
+    widget->setToolTip(button.toolTip);
+    // Enter in any box or list of the window runs its compute; a focused button takes
+    // Enter itself, so no other button ever becomes the default.
+    widget->setAutoDefault(false);
+    widget->setDefault(button.role == Role::Compute);
+    widget->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                          " border: 2px outset %2; }"
-                                         "QPushButton:pressed { border-style: inset; }")
-                              .arg(face.name(), face.lighter(130).name()));
-    return button;
+                                         "QPushButton:pressed { border-style: inset; }"
+                                         // A button that cannot be pressed loses its colour.
+                                         "QPushButton:disabled { background-color: #a0a0a0;"
+                                         " color: #606060; border-color: #b8b8b8; }")
+                              .arg(button.face.name(), button.face.lighter(130).name()));
+    if (button.press) QObject::connect(widget, &QPushButton::clicked, window, button.press);
+    return Settle(widget, button.direction);
+}
+
+QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box, const Font& font,
+                         const QColor& colour, ResultShape shape, Qt::Alignment alignment,
+                         const QColor& background, const QString& blank, TextDirection direction) {
+    if (shape == ResultShape::Label || shape == ResultShape::WrappedLabel) {
+        auto* label = Place(new QLabel(blank, window), name, box, font, Role::Output);
+        label->setAlignment(alignment);
+        label->setWordWrap(shape == ResultShape::WrappedLabel);
+        SetColours(label, colour, background);
+        return Settle(label, direction);
+    }
+    QLineEdit* edit = AddBox(window, name, box, font, colour, background, Role::Output);
+    edit->setAlignment(alignment);
+    edit->setText(blank);
+    edit->setReadOnly(true);
+    // Out of the Tab chain, which runs from input to input and on to the compute
+    // button; a click still selects the text for copying.
+    edit->setFocusPolicy(Qt::ClickFocus);
+    // Frameless, so that a sentence has the whole width of a narrow field.
+    edit->setFrame(shape != ResultShape::FramelessBox);
+    return Settle(edit, direction);
+}
+
+void SetResultText(QWidget* field, const QString& text) {
+    ResultsWritten(field->window());
+    SetDirectedText(field, text);
+    Refit(field);
 }
 
 QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
@@ -125,6 +242,24 @@ QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource
     picture->setScaledContents(true);
     if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
     return picture;
+}
+
+double RequestedPoints(const QWidget* control) {
+    const QVariant points = control->property(kRequestedPointsProperty);
+    return points.isValid() ? points.toDouble() : control->font().pointSizeF();
+}
+
+Role RoleOf(const QWidget* control) {
+    const QVariant role = control->property(kRoleProperty);
+    return role.isValid() ? static_cast<Role>(role.toInt()) : Role::None;
+}
+
+QList<QWidget*> ControlsWithRole(const QWidget* window, Role role) {
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (RoleOf(child) == role) controls << child;
+    }
+    return controls;
 }
 
 }  // namespace ui

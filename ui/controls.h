@@ -1,15 +1,24 @@
-// Building blocks of the windows: every control is placed in twips, carries its name
-// from the window definition as its objectName (array members as "Label1(5)") and
-// takes the face, colours and alignment the window asks for.
+// The window kit: a window declares its controls in tables of the records below, one
+// row per control, and the kit builds them. Every control is placed in twips, carries
+// its name from the window definition as its objectName (array members as
+// "Label1(5)"), takes the face, colours and alignment its row asks for, and is marked
+// with its role, so that a window's inputs, outputs and compute button can be found.
 #pragma once
+
+#include <functional>
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
-#include "list_selection.h"
+#include "fonts.h"
+#include "palette.h"
+#include "text_direction.h"
+#include "twips.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +34,107 @@ inline constexpr Qt::Alignment kAlignRight = Qt::AlignRight | Qt::AlignAbsolute 
 inline constexpr Qt::Alignment kAlignLeft = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
 inline constexpr Qt::Alignment kAlignCentre = Qt::AlignCenter;
 
+// A rectangle in twips, as the window definitions give it.
+struct Twips {
+    int left, top, width, height;
+    QRect rect() const { return TwipsRect(left, top, width, height); }
+};
+
+// A requested face at a size in points. The kit keeps the size asked for, so that it
+// can measure what fits a box in the face the box was laid out for.
+struct Font {
+    desktop::Face face;
+    double points;
+    bool bold = false;
+    QFont font() const { return desktop::FaceFont(face, points, bold); }
+};
+
+// What a control is to its window: a typed input (a number box or a list), a written
+// result, the button that runs the window's calculation, or another command.
+// Captions and pictures have no role.
+enum class Role { None, Input, Output, Compute, Command };
+
+// Every control's text is laid out in its row's `direction` (see text_direction.h):
+// right to left suits Persian sentences; a text written to be read in a left-to-right
+// paragraph takes LeftToRight and stays right-aligned. A text that does not fit its
+// box in the requested face is set at the largest size that fits, and a long tool tip
+// wraps (see text_fit.h).
+
+// A caption or other fixed text. An invalid background leaves it transparent, so the
+// window or a picture behind it shows through.
+struct Label {
+    QString name;
+    Twips box;
+    Font font;
+    QColor colour;
+    QColor background;
+    QString text;
+    Qt::Alignment alignment = kAlignRight;
+    bool wrap = false;
+    QMargins margins = QMargins();
+    TextDirection direction = TextDirection::RightToLeft;
+};
+
+// A box for a typed number, with the text it opens with. `caption` names the box when
+// its text cannot be read.
+struct NumberBox {
+    QString name;
+    Twips box;
+    Font font;
+    QString opening;
+    QString caption;
+    QString toolTip = QString();
+    QColor background = Qt::white;
+    TextDirection direction = TextDirection::RightToLeft;
+};
+
+// A single-selection list of the code's choices that opens with no row selected. It
+// shows every row its rectangle held in the requested face, each in an equal share of
+// its height; `direction` is its rows' direction.
+struct ListBox {
+    QString name;
+    Twips box;
+    Font font;
+    QStringList rows;
+    TextDirection direction = TextDirection::RightToLeft;
+    QString toolTip = QString();
+};
+
+// A command button with a coloured face. With `wrap` a caption wider than the button
+// runs onto further lines, centred, instead of being cut off.
+struct Button {
+    QString name;
+    Twips box;
+    Font font;
+    QColor face;
+    QString caption;
+    Role role;  // Compute or Command
+    std::function<void()> press;
+    QString toolTip = kClickTip;
+    bool wrap = false;
+    TextDirection direction = TextDirection::RightToLeft;
+};
+
+// How a result is shown: in a read-only box, with or without its frame, or in a label
+// (wrapped when it may run onto a second line).
+enum class ResultShape { Box, FramelessBox, Label, WrappedLabel };
+
+// A result field and the text it shows after a compute, made from `Shown`, whatever
+// the window's calculation hands on (see Computed). Results start empty, or as `blank`.
+template <class Shown>
+struct ResultField {
+    QString name;
+    Twips box;
+    Font font;
+    QColor colour;
+    QString (*text)(const Shown&);
+    ResultShape shape = ResultShape::Box;
+    Qt::Alignment alignment = kAlignRight;
+    QColor background = Qt::black;
+    QString blank = QString();
+    TextDirection direction = TextDirection::RightToLeft;
+};
+
 // The name of member `index` of a control array: ArrayName("Label1", 5) is "Label1(5)".
 QString ArrayName(const QString& array, int index);
 
@@ -32,32 +142,44 @@ QString ArrayName(const QString& array, int index);
 // the widget transparent, so the window or a picture behind it shows through.
 void SetColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 const QFont& font, const QColor& textColour, const QColor& background = QColor(),
-                 Qt::Alignment alignment = kAlignRight, bool wrap = false);
+QLabel* AddLabel(QWidget* window, const Label& label);
+QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box);
+QListWidget* AddList(QWidget* window, const ListBox& list);
+QPushButton* AddButton(QWidget* window, const Button& button);
 
-// A single-line box for a typed number or a computed result.
-QLineEdit* AddTextBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour = Qt::black, const QColor& background = Qt::white,
-                      const QString& toolTip = QString());
+// A result field, empty until the first compute (see ResultTable for writing it).
+QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box, const Font& font,
+                         const QColor& colour, ResultShape shape, Qt::Alignment alignment,
+                         const QColor& background, const QString& blank, TextDirection direction);
 
-// A result box: read-only, text as the window writes it.
-QLineEdit* AddReadout(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                      const QColor& textColour, const QColor& background = Qt::black);
+// Shows `text` in a result field built by AddResultWidget, in the field's direction and
+// at the largest size up to its requested face that fits. Results are written only by a
+// compute that has read every input, so writing one makes the window's results current
+// again (see stale_results.h).
+void SetResultText(QWidget* field, const QString& text);
 
-// A single-selection list that opens with no row selected.
-QListWidget* AddList(QWidget* parent, const QString& name, const QStringList& rows,
-                     const QRect& rect, const QFont& font, const QColor& textColour,
-                     const QColor& background);
+template <class Table>
+void AddLabels(QWidget* window, const Table& labels) {
+    for (const Label& label : labels) AddLabel(window, label);
+}
 
-// A command button with a coloured face. With `wrap` a caption wider than the button
-// runs onto further lines, centred, instead of being cut off.
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& rect, const QFont& font, const QColor& face,
-                       const QString& toolTip = QString(), bool wrap = false);
+template <class Table>
+void AddButtons(QWidget* window, const Table& buttons) {
+    for (const Button& button : buttons) AddButton(window, button);
+}
 
 // A picture from the bundled image resources, scaled smoothly to fill its rectangle.
 QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
                    bool border = false);
+
+// The size in points its row asked for: the size the control's box was laid out for,
+// before any fitting. A control the kit did not build gives its font's size.
+double RequestedPoints(const QWidget* control);
+
+// The role the kit marked a control with; None for anything it did not build.
+Role RoleOf(const QWidget* control);
+
+// The controls of `window` with `role`, in the order they were built.
+QList<QWidget*> ControlsWithRole(const QWidget* window, Role role);
 
 }  // namespace ui

@@ -5,11 +5,9 @@
 
 #include <array>
 
-#include <QRect>
-
 #include "coefficients.h"
+#include "control_tables.h"
 
-class QLabel;
 class QWidget;
 
 namespace ui {
@@ -18,19 +16,18 @@ class FactorBlock {
   public:
     // Rectangles of the rows, in the order Ru, Omega0, Cd, Hmax.
     struct Geometry {
-        std::array<QRect, 4> tiles;
-        std::array<QRect, 4> values;
-        std::array<QRect, 4> names;
+        std::array<Twips, 4> tiles;
+        std::array<Twips, 4> values;
+        std::array<Twips, 4> names;
     };
 
     FactorBlock(QWidget* window, const Geometry& geometry);
 
-    // Writes the four names, then the four values (Hmax followed by "m").
-    void Show(const seismic::CoefficientResult& result);
+    // Writes the four names and the four values (Hmax followed by "m").
+    void Show(const seismic::CoefficientResult& result) const { fields_.Write(result); }
 
   private:
-    std::array<QLabel*, 4> names_{};
-    std::array<QLabel*, 4> values_{};
+    ResultTable<seismic::CoefficientResult> fields_;
 };
 
 }  // namespace ui

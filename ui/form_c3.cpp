@@ -1,17 +1,14 @@
 #include "form_c3.h"
 
-#include <QLabel>
-
 #include "controls.h"
-#include "fonts.h"
 #include "twips.h"
 
 namespace ui {
 
 namespace {
 
-const QColor kBackground(64, 0, 64);
-const QColor kYellow(255, 255, 0);
+using desktop::Face;
+
 constexpr Qt::Alignment kTopRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
 
 // The letter starts with empty lines: its first line lies above the window's top.
@@ -44,25 +41,48 @@ const QString kLetter = QStringLiteral(
 Form_C3::Form_C3(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_C3"),
                   QStringLiteral("حمايت از کودکان مبتلا به سرطان"), TwipsSize(13965, 9165),
-                  kBackground) {
+                  kDeepPurple) {
     AddPicture(this, QStringLiteral("Image1"), QStringLiteral(":/images/appeal.png"),
                TwipsRect(120, 120, 3480, 3480));
-    AddLabel(this, QStringLiteral("Label1"), QStringLiteral("حمايت از کودکان مبتلا به سرطان"),
-             TwipsRect(0, 3720, 3495, 975), desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), kYellow,
-             QColor(), kTopRight, true);
-    const QFont large = desktop::FaceFont(QStringLiteral("B Mehr"), 15.75, true);
-    AddLabel(
-        this, QStringLiteral("Label2"),
-        QStringLiteral("کمک خود را از راه يک موسسه خيريه معتبر و ثبت شده که مي شناسيد بپردازيد"),
-        TwipsRect(240, 4200, 3015, 2175), large, kYellow, QColor(), kTopRight, true);
-    AddLabel(this, QStringLiteral("Label5"), QStringLiteral("هر کمکي، هر چند کوچک، ارزشمند است"),
-             TwipsRect(360, 6120, 2775, 1575), large, kYellow, QColor(), kTopRight, true);
+    const Font large{Face::Mehr, 15.75, true};
+    const Label labels[] = {
+        {"Label1",
+         {0, 3720, 3495, 975},
+         {Face::Mehr, 12, true},
+         Qt::yellow,
+         QColor(),
+         QStringLiteral("حمايت از کودکان مبتلا به سرطان"),
+         kTopRight,
+         true},
+        {"Label2",
+         {240, 4200, 3015, 2175},
+         large,
+         Qt::yellow,
+         QColor(),
+         QStringLiteral("کمک خود را از راه يک موسسه خيريه معتبر و ثبت شده که مي شناسيد بپردازيد"),
+         kTopRight,
+         true},
+        {"Label5",
+         {360, 6120, 2775, 1575},
+         large,
+         Qt::yellow,
+         QColor(),
+         QStringLiteral("هر کمکي، هر چند کوچک، ارزشمند است"),
+         kTopRight,
+         true},
+    };
+    AddLabels(this, labels);
     AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/charity-mark.png"),
                TwipsRect(360, 7560, 2655, 1425));
-    QLabel* letter = AddLabel(
-        this, QStringLiteral("Label3"), kLetter, TwipsRect(3600, -360, 10215, 10095),
-        desktop::FaceFont(QStringLiteral("B Mehr"), 12, true), Qt::white, QColor(), kTopRight, true);
-    letter->setContentsMargins(Px(240), 0, Px(120), 0);
+    AddLabel(this, {"Label3",
+                    {3600, -360, 10215, 10095},
+                    {Face::Mehr, 12, true},
+                    Qt::white,
+                    QColor(),
+                    kLetter,
+                    kTopRight,
+                    true,
+                    QMargins(Px(240), 0, Px(120), 0)});
 }
 
 }  // namespace ui

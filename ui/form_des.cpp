@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include "controls.h"
-#include "fonts.h"
 #include "twips.h"
 
 namespace ui {
@@ -35,7 +34,7 @@ class UnscaledPicture : public QWidget {
 
 Form_des::Form_des(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_des"), QStringLiteral("Bamdor"),
-                  TwipsSize(7830, 9105), QColor(192, 0, 0)) {
+                  TwipsSize(7830, 9105), kCharityRed) {
     setWindowIcon(QIcon(QStringLiteral(":/images/companion-icon.png")));
 
     auto* picture = new UnscaledPicture(this, QStringLiteral(":/images/companion.png"), {500, 605});
@@ -43,8 +42,13 @@ Form_des::Form_des(QWidget* opener)
     picture->setGeometry(TwipsRect(120, 120, 7575, 8895));
 
     // The contact line stays empty: the program names no contact.
-    AddLabel(this, QStringLiteral("Label1"), QString(), TwipsRect(-840, 8640, 7695, 735),
-             desktop::FaceFont(QStringLiteral("Arial MT Black"), 14.25), Qt::white, QColor(), kAlignCentre);
+    AddLabel(this, {"Label1",
+                    {-840, 8640, 7695, 735},
+                    {desktop::Face::ArialBlack, 14.25},
+                    Qt::white,
+                    QColor(),
+                    QString(),
+                    kAlignCentre});
 }
 
 }  // namespace ui

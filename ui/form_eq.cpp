@@ -4,56 +4,170 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "controls.h"
-#include "fonts.h"
+#include "cell_grid.h"
 #include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
 
 namespace {
 
+using desktop::Face;
+using seismic::DistributionInputs;
+using seismic::DistributionResult;
 using seismic::kStoreyRows;
 using seismic::StoreyRecord;
 
-const QColor kWeightBoxBackground(224, 224, 224);
-const QColor kLightYellow(255, 255, 192);
-const QColor kLightCyan(128, 255, 255);
-// The building weight is written in the usual desktop scroll-bar grey.
-const QColor kScrollBar(200, 200, 200);
-
-QFont Bold(double points) {
-    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), points, true);
-}
+const Font kBold8{Face::ArialUnicode, 8, true};
+const Font kBold9{Face::ArialUnicode, 9, true};
+const Font kBold975{Face::ArialUnicode, 9.75, true};
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 // The storey table: storey 1 in the top row; a building of fewer storeys leaves
 // weight 0 and height 0 in the rows above it.
 constexpr int kGridTop = 840;
 constexpr int kRowPitch = 240;
 constexpr int kOpeningStoreys = 10;
+// Name a storey box when its text cannot be read.
+const QString kStoreyWeight = QStringLiteral("وزن طبقه %1");
+const QString kStoreyHeight = QStringLiteral("ارتفاع طبقه %1");
 
-struct ScalarInput {
-    const char* box;
-    const char* caption;
-    int top;
-    int height;
-    const char* opening;
-    const char* readName;  // names the box when its text cannot be read
-};
-
-// C, T, L and Wf, in the order they are read.
-constexpr std::array<ScalarInput, 4> kScalarInputs{{
-    {"Text3", "ضريب زلزله", 480, 375, "0.1", "ضريب زلزله"},
-    {"Text4", " ( زمان تناوب ( ثانيه     ", 960, 375, "0.1", "زمان تناوب"},
-    {"Text5", "L ( m )", 1440, 375, "10", "L"},
-    {"Text13", "وزن فنداسيون و خاک روي آن( ton )", 1920, 495, "100", "وزن فنداسيون"},
+const std::array<Label, 4> kHeadings{{
+    {"LabelInstruction",
+     {240, 240, 4575, 525},
+     kBold975,
+     Qt::white,
+     QColor(),
+     QStringLiteral("   لطفا اطلاعات وزن و ارتفاع خالص طبقه را وارد کنيد")},
+    {"LabelWeights",
+     {480, 600, 1695, 375},
+     kBold8,
+     Qt::white,
+     QColor(),
+     QStringLiteral("وزن طبقات (ton )"),
+     Qt::AlignHCenter | Qt::AlignTop},
+    {"LabelHeights",
+     {2160, 600, 2895, 375},
+     kBold8,
+     Qt::white,
+     QColor(),
+     QStringLiteral("ارتفاع طبقه تا طبقه زيرين (m )"),
+     Qt::AlignHCenter | Qt::AlignTop},
+    {"LabelPreviousStep",
+     {5400, 240, 2895, 375},
+     kBold975,
+     Qt::white,
+     QColor(),
+     QStringLiteral("  اطلاعات از مرحله قبل را وارد کنيد"),
+     Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
 }};
 
-QLineEdit* AddResult(QWidget* window, const char* name, const QColor& colour, const QRect& rect) {
-    return AddReadout(window, QString::fromLatin1(name), rect, Bold(9.75), colour);
+// Under the compute button.
+const StaleNote kStaleNote{{5160, 3840, 3000, 660}};
+
+// C, T, L and Wf, in the order they are read, each with its caption on its right.
+struct ScalarInput {
+    InputTable<DistributionInputs>::BoundBox input;
+    QString caption;
+    TextDirection captionDirection = TextDirection::RightToLeft;
+};
+
+std::array<ScalarInput, 4> ScalarInputs() {
+    using In = DistributionInputs;
+    return {{
+        {{{"Text3", {7200, 480, 855, 375}, kBold9, "0.1", QStringLiteral("ضريب زلزله")}, &In::C},
+         QStringLiteral("ضريب زلزله")},
+        {{{"Text4", {7200, 960, 855, 375}, kBold9, "0.1", QStringLiteral("زمان تناوب")}, &In::T},
+         // Written for a left-to-right paragraph: right to left it shows two opening
+         // brackets.
+         QStringLiteral(" ( زمان تناوب ( ثانيه     "),
+         kLeftToRight},
+        {{{"Text5", {7200, 1440, 855, 375}, kBold9, "10", QStringLiteral("L")}, &In::L},
+         QStringLiteral("L ( m )"),
+         kLeftToRight},
+        {{{"Text13", {7200, 1920, 855, 495}, kBold9, "100", QStringLiteral("وزن فنداسيون")},
+          &In::Wf},
+         QStringLiteral("وزن فنداسيون و خاک روي آن( ton )")},
+    }};
 }
+
+// The sentences that open with their number read "name = number unit" only left to
+// right, as the ratio reads as its formula.
+const std::array<ResultField<DistributionResult>, 6> kResults{{
+    {"Text11",
+     {5400, 5160, 3495, 435},
+     kBold975,
+     kScrollBarGrey,
+     [](const DistributionResult& r) {
+         return Rounded(r.Wt, 2) + kTonUnit + QStringLiteral("  =  وزن ساختمان   ");
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Text8",
+     {5400, 5520, 3495, 450},
+     kBold975,
+     Qt::red,
+     [](const DistributionResult& r) {
+         return Rounded(r.Mo, 2) + QStringLiteral("  t.m") + QStringLiteral("  =  لنگر واژگوني  ");
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Text9",
+     {5400, 5880, 3495, 360},
+     kBold975,
+     kCream,
+     [](const DistributionResult& r) {
+         return Rounded(r.Mr, 2) + QStringLiteral("    t.m") + QStringLiteral(" =  لنگر مقاوم    ");
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Text12",
+     {5160, 6480, 3975, 315},
+     kBold975,
+     kLightCyan,
+     [](const DistributionResult& r) {
+         return r.stable
+                    ? Rounded(r.ratio, 2) + QStringLiteral("  =( لنگر واژگوني  / لنگر مقاوم ) ")
+                    : QString();
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Text10",
+     {5160, 6840, 4095, 360},
+     kBold975,
+     Qt::white,
+     [](const DistributionResult& r) {
+         return r.stable ? QStringLiteral("   ساختمان از نظر واژگوني مشکل ندارد ")
+                         : QStringLiteral("   ساختمان از نظر واژگوني مشکل دارد ");
+     }},
+    {"Text6",
+     {5280, 8760, 3255, 495},
+     kBold975,
+     Qt::yellow,
+     [](const DistributionResult& r) {
+         return Rounded(r.V, 2) + kTonUnit + QStringLiteral("  =  برش پايه   ");
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+}};
 
 }  // namespace
 
@@ -61,125 +175,113 @@ Form_EQ::Form_EQ(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_EQ"),
                   QStringLiteral(" توزيع نيروي زلزله در تراز طبقات تا 35 طبقه ساختمان"),
                   TwipsSize(13395, 9630), Qt::black) {
+    AddLabels(this, kHeadings);
     AddStoreyGrid();
-    AddScalarInputs();
-    AddReadouts();
+    for (const ScalarInput& scalar : ScalarInputs()) {
+        const NumberBox& box = scalar.input.box;
+        AddLabel(this, {"Label" + box.name,
+                        {5280, box.box.top, 1935, box.box.height},
+                        kBold9,
+                        Qt::white,
+                        QColor(),
+                        scalar.caption,
+                        kAlignRight,
+                        true,
+                        // Clear of the box, which overlaps the caption's last pixel.
+                        QMargins(0, 0, 2, 0),
+                        scalar.captionDirection});
+        scalars_.Add(this, scalar.input);
+    }
+    AddButton(this, {"Command1",
+                     {5280, 3240, 2775, 540},
+                     kBold975,
+                     kComputeFace,
+                     QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
+                     Role::Compute,
+                     [this] { Compute(); },
+                     QStringLiteral("اجراء  برنامه   ")});
+    results_.AddAll(this, kResults);
     drawing_.emplace(this);
+    MarkStaleResults(this, kStaleNote);
 }
 
 void Form_EQ::AddStoreyGrid() {
-    AddLabel(this, QStringLiteral("LabelInstruction"),
-             QStringLiteral("   لطفا اطلاعات وزن و ارتفاع خالص طبقه را وارد کنيد"),
-             TwipsRect(240, 240, 4575, 525), Bold(9.75), Qt::white);
-    const Qt::Alignment heading = Qt::AlignHCenter | Qt::AlignTop;
-    AddLabel(this, QStringLiteral("LabelWeights"), QStringLiteral("وزن طبقات (ton )"),
-             TwipsRect(480, 600, 1695, 375), Bold(8), Qt::white, QColor(), heading);
-    AddLabel(this, QStringLiteral("LabelHeights"), QStringLiteral("ارتفاع طبقه تا طبقه زيرين (m )"),
-             TwipsRect(2160, 600, 2895, 375), Bold(8), Qt::white, QColor(), heading);
-
     for (int storey = 1; storey <= kStoreyRows; ++storey) {
         const int row = storey - 1;
         const int top = kGridTop + kRowPitch * row;
         const QColor captionBackground = storey % 2 == 1 ? QColor(Qt::black) : kCaptionBackground;
-        AddLabel(this, QStringLiteral("LabelW%1").arg(storey), QStringLiteral("W%1").arg(storey),
-                 TwipsRect(600, top, 975, 255), Bold(8), Qt::white, captionBackground,
-                 kAlignCentre);
-        AddLabel(this, QStringLiteral("LabelH%1").arg(storey), QStringLiteral("H%1").arg(storey),
-                 TwipsRect(3000, top, 975, 255), Bold(8), Qt::white, captionBackground,
-                 kAlignCentre);
+        AddLabel(this, {QStringLiteral("LabelW%1").arg(storey),
+                        {600, top, 975, 255},
+                        kBold8,
+                        Qt::white,
+                        captionBackground,
+                        QStringLiteral("W%1").arg(storey),
+                        kAlignCentre,
+                        false,
+                        QMargins(),
+                        kLeftToRight});
+        AddLabel(this, {QStringLiteral("LabelH%1").arg(storey),
+                        {3000, top, 975, 255},
+                        kBold8,
+                        Qt::white,
+                        captionBackground,
+                        QStringLiteral("H%1").arg(storey),
+                        kAlignCentre,
+                        false,
+                        QMargins(),
+                        kLeftToRight});
 
         const int height = storey == kStoreyRows ? 255 : 240;
         const bool opening = storey <= kOpeningStoreys;
-        QLineEdit* weight =
-            AddTextBox(this, ArrayName(QStringLiteral("Text1"), row),
-                       TwipsRect(1560, top, 735, height), Bold(8), Qt::black, kWeightBoxBackground);
-        weight->setText(opening ? QStringLiteral("100") : QStringLiteral("0"));
-        QLineEdit* storeyHeight = AddTextBox(this, ArrayName(QStringLiteral("Text2"), row),
-                                             TwipsRect(3960, top, 735, height), Bold(8));
-        storeyHeight->setText(opening ? QStringLiteral("3") : QStringLiteral("0"));
-        weights_[static_cast<std::size_t>(row)] = weight;
-        heights_[static_cast<std::size_t>(row)] = storeyHeight;
+        const auto index = static_cast<std::size_t>(row);
+        weights_[index] = AddNumberBox(this, {ArrayName(QStringLiteral("Text1"), row),
+                                              {1560, top, 735, height},
+                                              kBold8,
+                                              opening ? QStringLiteral("100") : QStringLiteral("0"),
+                                              kStoreyWeight.arg(storey),
+                                              QString(),
+                                              kLightGrey});
+        heights_[index] = AddNumberBox(this, {ArrayName(QStringLiteral("Text2"), row),
+                                              {3960, top, 735, height},
+                                              kBold8,
+                                              opening ? QStringLiteral("3") : QStringLiteral("0"),
+                                              kStoreyHeight.arg(storey)});
     }
-}
-
-void Form_EQ::AddScalarInputs() {
-    AddLabel(this, QStringLiteral("LabelPreviousStep"),
-             QStringLiteral("  اطلاعات از مرحله قبل را وارد کنيد"), TwipsRect(5400, 240, 2895, 375),
-             Bold(9.75), Qt::white, QColor(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
-    for (std::size_t k = 0; k < kScalarInputs.size(); ++k) {
-        const ScalarInput& input = kScalarInputs[k];
-        const QString box = QString::fromLatin1(input.box);
-        AddLabel(this, QStringLiteral("Label") + box, QString::fromUtf8(input.caption),
-                 TwipsRect(5280, input.top, 1935, input.height), Bold(9), Qt::white, QColor(),
-                 kAlignRight, true);
-        scalars_[k] = AddTextBox(this, box, TwipsRect(7200, input.top, 855, input.height), Bold(9));
-        scalars_[k]->setText(QString::fromLatin1(input.opening));
-    }
-
-    QPushButton* compute = AddButton(this, QStringLiteral("Command1"),
-                                     QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
-                                     TwipsRect(5280, 3240, 2775, 540), Bold(9.75), kComputeFace,
-                                     QStringLiteral("اجراء  برنامه   "));
-    connect(compute, &QPushButton::clicked, this, &Form_EQ::Compute);
-}
-
-void Form_EQ::AddReadouts() {
-    buildingWeight_ = AddResult(this, "Text11", kScrollBar, TwipsRect(5400, 5160, 3495, 435));
-    overturningMoment_ = AddResult(this, "Text8", Qt::red, TwipsRect(5400, 5520, 3495, 450));
-    resistingMoment_ = AddResult(this, "Text9", kLightYellow, TwipsRect(5400, 5880, 3495, 360));
-    ratio_ = AddResult(this, "Text12", kLightCyan, TwipsRect(5160, 6480, 3975, 315));
-    verdict_ = AddResult(this, "Text10", Qt::white, TwipsRect(5160, 6840, 4095, 360));
-    baseShear_ = AddResult(this, "Text6", Qt::yellow, TwipsRect(5280, 8760, 3255, 495));
+    // The weights and the heights are two columns of a spreadsheet: Up and Down go from
+    // storey to storey, and a column (or the two side by side) pastes in at once.
+    new CellGrid(this, {{weights_.begin(), weights_.end()}, {heights_.begin(), heights_.end()}});
 }
 
 void Form_EQ::Compute() {
-    const std::optional<seismic::DistributionInputs> inputs = ReadInputs();
+    const std::optional<DistributionInputs> inputs = ReadInputs();
     if (!inputs) return;
     const auto result = seismic::ComputeStoreyDistribution(*inputs);
     if (!result) {
         TellRefusal(this, RefusalText(result.refusal()));
         return;
     }
-    Show(*inputs, *result);
+    results_.Write(*result);
+    drawing_->ShowForces(inputs->storeys, result->F);
 }
 
-std::optional<seismic::DistributionInputs> Form_EQ::ReadInputs() {
-    seismic::DistributionInputs in{};
-    const std::array<float*, 4> scalarFields{&in.C, &in.T, &in.L, &in.Wf};
-    for (std::size_t k = 0; k < scalarFields.size(); ++k) {
-        const auto value = ReadBox(this, scalars_[k], QString::fromUtf8(kScalarInputs[k].readName));
-        if (!value) return std::nullopt;
-        *scalarFields[k] = *value;
-    }
-    const auto readColumn = [&](const auto& boxes, const QString& name,
+std::optional<DistributionInputs> Form_EQ::ReadInputs() {
+    std::optional<DistributionInputs> in = scalars_.Read(this);
+    if (!in) return std::nullopt;
+    // The storey boxes, all the weights before all the heights.
+    const auto readColumn = [&](const auto& boxes, const QString& caption,
                                 float StoreyRecord::*field) {
         for (std::size_t row = 0; row < boxes.size(); ++row) {
-            const auto value = ReadBox(this, boxes[row], name.arg(row + 1));
+            const auto value = ReadBox(this, boxes[row], caption.arg(row + 1));
             if (!value) return false;
-            in.storeys[row].*field = *value;
+            in->storeys[row].*field = *value;
         }
         return true;
     };
-    if (!readColumn(weights_, QStringLiteral("وزن طبقه %1"), &StoreyRecord::weight) ||
-        !readColumn(heights_, QStringLiteral("ارتفاع طبقه %1"), &StoreyRecord::height)) {
+    if (!readColumn(weights_, kStoreyWeight, &StoreyRecord::weight) ||
+        !readColumn(heights_, kStoreyHeight, &StoreyRecord::height)) {
         return std::nullopt;
     }
     return in;
-}
-
-void Form_EQ::Show(const seismic::DistributionInputs& in, const seismic::DistributionResult& r) {
-    verdict_->setText(r.stable ? QStringLiteral("   ساختمان از نظر واژگوني مشکل ندارد ")
-                               : QStringLiteral("   ساختمان از نظر واژگوني مشکل دارد "));
-    ratio_->setText(r.stable
-                        ? Rounded(r.ratio, 2) + QStringLiteral("  =( لنگر واژگوني  / لنگر مقاوم ) ")
-                        : QString());
-    overturningMoment_->setText(Rounded(r.Mo, 2) + QStringLiteral("  t.m") +
-                                QStringLiteral("  =  لنگر واژگوني  "));
-    resistingMoment_->setText(Rounded(r.Mr, 2) + QStringLiteral("    t.m") +
-                              QStringLiteral(" =  لنگر مقاوم    "));
-    drawing_->ShowForces(in.storeys, r.F);
-    buildingWeight_->setText(Rounded(r.Wt, 2) + kTonUnit + QStringLiteral("  =  وزن ساختمان   "));
-    baseShear_->setText(Rounded(r.V, 2) + kTonUnit + QStringLiteral("  =  برش پايه   "));
 }
 
 }  // namespace ui

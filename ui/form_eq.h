@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "control_tables.h"
 #include "storey_distribution.h"
 #include "storey_drawing.h"
 #include "window.h"
@@ -21,23 +22,15 @@ class Form_EQ : public FixedWindow {
 
   private:
     void AddStoreyGrid();
-    void AddScalarInputs();
-    void AddReadouts();
 
     void Compute();
     // Every box, or nothing once one of them cannot be read (the engineer is told).
     std::optional<seismic::DistributionInputs> ReadInputs();
-    void Show(const seismic::DistributionInputs& in, const seismic::DistributionResult& result);
 
     std::array<QLineEdit*, seismic::kStoreyRows> weights_{};  // [0] is storey 1
     std::array<QLineEdit*, seismic::kStoreyRows> heights_{};
-    std::array<QLineEdit*, 4> scalars_{};  // C, T, L, Wf
-    QLineEdit* buildingWeight_ = nullptr;
-    QLineEdit* overturningMoment_ = nullptr;
-    QLineEdit* resistingMoment_ = nullptr;
-    QLineEdit* ratio_ = nullptr;
-    QLineEdit* verdict_ = nullptr;
-    QLineEdit* baseShear_ = nullptr;
+    InputTable<seismic::DistributionInputs> scalars_;  // C, T, L, Wf
+    ResultTable<seismic::DistributionResult> results_;
     std::optional<StoreyDrawing> drawing_;  // built after the inputs, which take the focus first
 };
 

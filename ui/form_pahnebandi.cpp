@@ -1,7 +1,6 @@
 #include "form_pahnebandi.h"
 
 #include "controls.h"
-#include "fonts.h"
 #include "twips.h"
 #include "zoning_map.h"
 
@@ -16,10 +15,16 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget* opener)
     map->setObjectName(QStringLiteral("Image1"));
     map->setGeometry(TwipsRect(0, 0, 14325, 11025));
 
-    AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Made with Natural Earth"),
-             TwipsRect(3960, 9720, 3735, 375),
-             desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 8.25, true), QColor(224, 224, 224),
-             kMapBackground, kAlignCentre);
+    AddLabel(this, {"Label5",
+                    {3960, 9720, 3735, 375},
+                    {desktop::Face::ArialUnicode, 8.25, true},
+                    kLightGrey,
+                    kMapBackground,
+                    QStringLiteral("Made with Natural Earth"),
+                    kAlignCentre,
+                    false,
+                    QMargins(),
+                    TextDirection::LeftToRight});
 }
 
 }  // namespace ui

@@ -9,114 +9,249 @@
 
 #include "code_tables.h"
 #include "coefficient_reports.h"
-#include "controls.h"
-#include "fonts.h"
+#include "control_tables.h"
 #include "form_c1.h"
 #include "form_eq.h"
 #include "form_pahnebandi.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
+#include "print_actions.h"
 #include "refusals.h"
 #include "sketch.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
 
 namespace {
 
+using desktop::Face;
+using seismic::CoefficientResult;
 using seismic::EmpiricalInputs;
-
-const QColor kResultLight(240, 240, 240);
-// The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12 points
-// its sentence would not fit.
-constexpr double kCoefficientPoints = 10.5;
-
-QFont Unicode(double points, bool bold = false) {
-    return desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), points, bold);
-}
-QFont Mehr(double points) {
-    return desktop::FaceFont(QStringLiteral("B Mehr"), points, true);
-}
-
-struct ListDefinition {
-    const char* name;
-    QStringList rows;
-    QRect rect;
-    QFont font;
-    int EmpiricalInputs::*field;  // the input its selected row feeds
-};
-
-std::array<ListDefinition, 8> Lists() {
-    using namespace seismic;
-    using In = EmpiricalInputs;
-    const QFont small = Unicode(8.25);
-    return {{
-        {"List1", RowTexts(InfillRestraint), TwipsRect(240, 2160, 1695, 450), Mehr(9.75),
-         &In::infill},
-        {"List5", RowTexts(PeriodSystem), TwipsRect(240, 3000, 3615, 1185), small,
-         &In::periodSystem},
-        {"List7", RowTexts(PeriodIncrease), TwipsRect(4680, 5040, 1335, 510), small, &In::increase},
-        {"List2", RowTexts(HazardZone), TwipsRect(240, 4800, 4335, 780), Unicode(9), &In::zone},
-        {"List8", RowTexts(HazardLevel), TwipsRect(240, 6120, 1935, 735), small, &In::hazardLevel},
-        {"List4", RowTexts(ImportanceGroup), TwipsRect(2280, 6120, 2415, 735), small,
-         &In::importance},
-        {"List3", RowTexts(SoilType), TwipsRect(4800, 6120, 2775, 735), small, &In::soil},
-        {"List6", RowTexts(LateralSystem), TwipsRect(240, 7560, 7335, 1635), small,
-         &In::lateralSystem},
-    }};
-}
-
-// Vazirmatn's line box is half again as tall as its letters, so a two-row list sized
-// for a tighter face would show a single row and a scroll bar. Its rows share the
-// list's height instead, so both answers stay in view.
-void ShowEveryRow(QListWidget* list) {
-    const int rowHeight = list->contentsRect().height() / list->count();
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        item->setSizeHint(QSize(list->fontMetrics().horizontalAdvance(item->text()), rowHeight));
-    }
-}
+using Shown = Computed<EmpiricalInputs, CoefficientResult>;
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 // The white-on-grey captions above the lists and beside the two number boxes.
-struct Caption {
-    const char* name;
-    QString text;
-    QRect rect;
-};
+Label Caption(const char* name, const QString& text, const Twips& box,
+              TextDirection direction = TextDirection::RightToLeft) {
+    return {name,        box,  {Face::Mehr, 8.25, true}, Qt::white, kCaptionBackground, text,
+            kAlignRight, true, QMargins(3, 0, 3, 0),     direction};
+}
 
-std::array<Caption, 11> Captions() {
+std::array<Label, 17> Labels() {
+    const Font mehr9{Face::Mehr, 9, true};
+    const Font mehr975{Face::Mehr, 9.75, true};
     return {{
-        {"captionText1", QStringLiteral("ارتفاع ساختمان H(m )"), TwipsRect(2040, 1560, 2520, 405)},
-        {"captionText2", QStringLiteral("وزن ساختمان W(ton )"), TwipsRect(1920, 2040, 2640, 405)},
-        {"captionList1", QStringLiteral("آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند"),
-         TwipsRect(240, 1560, 1680, 600)},
-        {"captionList5", QStringLiteral("لطفا سيستم ساختمان را انتخاب نماييد"),
-         TwipsRect(240, 2640, 3615, 330)},
-        {"captionList7a", QStringLiteral("زمان تناوب تجربي"), TwipsRect(4680, 4440, 1335, 240)},
-        {"captionList7b", QStringLiteral("به مقدار 25 درصد"), TwipsRect(4680, 4680, 1335, 330)},
-        {"captionList2", QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا"),
-         TwipsRect(240, 4440, 4335, 330)},
-        {"captionList8", QStringLiteral("لطفا نوع پهنه را انتخاب نماييد"),
-         TwipsRect(240, 5760, 1935, 330)},
-        {"captionList4", QStringLiteral("ضريب اهميت ساختمان را انتخاب کنيد"),
-         TwipsRect(2280, 5760, 2415, 330)},
-        {"captionList3", QStringLiteral("لطفا تيپ زمين را انتخاب نماييد"),
-         TwipsRect(4800, 5760, 2775, 330)},
-        {"captionList6", QStringLiteral("لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد"),
-         TwipsRect(240, 7080, 7335, 435)},
+        // The program names no maker: the two credit labels stay empty.
+        {"credit1", {240, 120, 3615, 375}, mehr9, Qt::white, Qt::black, QString()},
+        {"credit2", {240, 480, 3615, 375}, mehr9, Qt::white, Qt::black, QString()},
+        {"charityNote",
+         {240, 900, 6375, 435},
+         mehr975,
+         Qt::white,
+         Qt::red,
+         QStringLiteral("اين نرم افزار براي حمايت از کودکان سرطاني رايگان تقديم جامعه مهندسي "
+                        "شده است"),
+         kAlignCentre},
+        {"title",
+         {6240, 60, 6855, 555},
+         {Face::Mehr, 12, true},
+         Qt::yellow,
+         kCaptionBackground,
+         QStringLiteral("آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4"),
+         kAlignCentre},
+        {"roofLevel",
+         {10680, 660, 1455, 390},
+         mehr9,
+         Qt::white,
+         Qt::black,
+         QStringLiteral("تراز بام"),
+         kAlignCentre},
+        {"baseLevel",
+         {10680, 4500, 1455, 390},
+         mehr9,
+         Qt::white,
+         Qt::black,
+         QStringLiteral("تراز پايه"),
+         kAlignCentre},
+        // Written for a left-to-right paragraph: "H(m )" reads after its name, and in a
+        // right-to-left one its closing bracket would turn round.
+        Caption("captionText1", QStringLiteral("ارتفاع ساختمان H(m )"), {2040, 1560, 2520, 405},
+                kLeftToRight),
+        Caption("captionText2", QStringLiteral("وزن ساختمان W(ton )"), {1920, 2040, 2640, 405},
+                kLeftToRight),
+        Caption("captionList1", QStringLiteral("آيا مياتقاب براي حرکت سازه مانع ايجاد مي کند"),
+                {240, 1560, 1680, 600}),
+        Caption("captionList5", QStringLiteral("لطفا سيستم ساختمان را انتخاب نماييد"),
+                {240, 2640, 3615, 330}),
+        Caption("captionList7a", QStringLiteral("زمان تناوب تجربي"), {4680, 4440, 1335, 240}),
+        Caption("captionList7b", QStringLiteral("به مقدار 25 درصد"), {4680, 4680, 1335, 330}),
+        // Reads "لطفا A ..." only left to right; right to left it would end in "لطفا".
+        Caption("captionList2", QStringLiteral("نسبت شتاب مبناي طرح  را انتخاب نماييد  A لطفا"),
+                {240, 4440, 4335, 330}, kLeftToRight),
+        Caption("captionList8", QStringLiteral("لطفا نوع پهنه را انتخاب نماييد"),
+                {240, 5760, 1935, 330}),
+        Caption("captionList4", QStringLiteral("ضريب اهميت ساختمان را انتخاب کنيد"),
+                {2280, 5760, 2415, 330}),
+        Caption("captionList3", QStringLiteral("لطفا تيپ زمين را انتخاب نماييد"),
+                {4800, 5760, 2775, 330}),
+        Caption("captionList6",
+                QStringLiteral("لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد"),
+                {240, 7080, 7335, 435}),
     }};
 }
+
+using Inputs = InputTable<EmpiricalInputs>;
+
+std::array<Inputs::BoundBox, 2> Boxes() {
+    const Font unicode12{Face::ArialUnicode, 12, true};
+    return {{
+        {{"Text1",
+          {4680, 1560, 1215, 405},
+          unicode12,
+          "20",
+          QStringLiteral("ارتفاع ساختمان"),
+          QStringLiteral("m واحد"),
+          Qt::white,
+          kLeftToRight},
+         &EmpiricalInputs::H},
+        {{"Text2",
+          {4680, 2040, 1215, 405},
+          unicode12,
+          "2500",
+          QStringLiteral("وزن ساختمان"),
+          QStringLiteral("ton واحد"),
+          Qt::white,
+          kLeftToRight},
+         &EmpiricalInputs::W},
+    }};
+}
+
+std::array<Inputs::BoundList, 8> Lists() {
+    using namespace seismic;
+    using In = EmpiricalInputs;
+    const Font small{Face::ArialUnicode, 8.25};
+    return {{
+        {{"List1", {240, 2160, 1695, 450}, {Face::Mehr, 9.75, true}, RowTexts(InfillRestraint)},
+         &In::infill},
+        {{"List5", {240, 3000, 3615, 1185}, small, RowTexts(PeriodSystem)}, &In::periodSystem},
+        {{"List7",
+          {4680, 5040, 1335, 510},
+          small,
+          RowTexts(PeriodIncrease),
+          TextDirection::RightToLeft,
+          QStringLiteral("در ابتداي طراحي ميتوانيد مقدار زمان تجربي را 25 درصد افزايش دهيد و پس از "
+                         "تحليل سازه در صورتي که مقدار زمان تحليلي کمتر از اين افزايش 25 درصدي بود "
+                         "مقدار افزايش 25 درصدي در نظر گرفته نشود")},
+         &In::increase},
+        {{"List2", {240, 4800, 4335, 780}, {Face::ArialUnicode, 9}, RowTexts(HazardZone)},
+         &In::zone},
+        {{"List8", {240, 6120, 1935, 735}, small, RowTexts(HazardLevel)}, &In::hazardLevel},
+        {{"List4", {2280, 6120, 2415, 735}, small, RowTexts(ImportanceGroup)}, &In::importance},
+        // "I  تيپ" reads "تيپ I" only left to right.
+        {{"List3", {4800, 6120, 2775, 735}, small, RowTexts(SoilType), kLeftToRight}, &In::soil},
+        {{"List6", {240, 7560, 7335, 1635}, small, RowTexts(LateralSystem)}, &In::lateralSystem},
+    }};
+}
+
+const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
+const Font kArial12Bold{Face::Arial, 12, true};
+
+// In the order they are written after a compute.
+const std::array<ResultField<Shown>, 9> kResults{{
+    {"Text9",
+     {6240, 1560, 2415, 375},
+     {Face::Nazanin, 12, true},
+     kResultGreen,
+     [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    // The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12
+    // points its sentence would not fit.
+    {"Text8",
+     {8640, 1560, 2295, 375},
+     {Face::ArabicTransparent, 10.5, true},
+     kResultGreen,
+     [](const Shown& s) { return QStringLiteral(" ضريب زلزله C = ") + Rounded(s.out.C, 4); }},
+    {"Text5",
+     {6360, 1920, 4215, 375},
+     kArial12Bold,
+     kResultGreen,
+     [](const Shown& s) {
+         return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
+                Rounded(s.out.K, 3);
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Text7",
+     {6360, 2280, 4215, 375},
+     kArial12Bold,
+     kResultGreen,
+     [](const Shown& s) {
+         return QStringLiteral("    ضريب زلزله حداقل C= ") + Rounded(s.out.Cmin, 4);
+     }},
+    {"Text3",
+     {6600, 3000, 3735, 375},
+     kUnicode975Bold,
+     kNearWhite,
+     [](const Shown& s) {
+         return QStringLiteral(" زمان تناوب تجربي  T = ") + Rounded(s.out.T, 4) +
+                QStringLiteral(" ثانيه ");
+     }},
+    {"Text6",
+     {6600, 3360, 3735, 375},
+     kUnicode975Bold,
+     kNearWhite,
+     [](const Shown& s) {
+         return QStringLiteral(" ضريب بازتاب ساختمان B = ") + Rounded(s.out.B, 3);
+     }},
+    {"Text4",
+     {7320, 3840, 2775, 435},
+     kUnicode975Bold,
+     kResultGreen,
+     [](const Shown& s) {
+         return QStringLiteral(" برش پايه  V = ") + Rounded(s.out.V, 1) +
+                QStringLiteral("    ton ");
+     }},
+    {"Text11",
+     {11880, 2640, 1335, 555},
+     kUnicode975Bold,
+     kNearWhite,
+     [](const Shown& s) {
+         return QStringLiteral("  H =  ") + Rounded(s.in.H, 3) + QStringLiteral(" m ");
+     },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Label1(5)",
+     {7800, 5280, 5295, 855},
+     {Face::Mehr, 9.75, true},
+     Qt::white,
+     [](const Shown& s) { return LateralSystemName(s.in.lateralSystem); },
+     ResultShape::WrappedLabel},
+}};
+
+// Under the results, between the base shear and the name of the lateral system.
+const StaleNote kStaleNote{{6120, 4400, 4440, 840}};
 
 FactorBlock::Geometry FactorGeometry() {
     FactorBlock::Geometry geometry;
     constexpr std::array<int, 4> kTileTops{6120, 6600, 7080, 7560};
     for (std::size_t i = 0; i < kTileTops.size(); ++i) {
-        geometry.tiles[i] = TwipsRect(7800, kTileTops[i], 765, 525);
-        geometry.values[i] = TwipsRect(8520, kTileTops[i] + 120, 975, 405);
-        geometry.names[i] = TwipsRect(9840, kTileTops[i], 3255, 525);
+        geometry.tiles[i] = {7800, kTileTops[i], 765, 525};
+        geometry.values[i] = {8520, kTileTops[i] + 120, 975, 405};
+        geometry.names[i] = {9840, kTileTops[i], 3255, 525};
     }
-    geometry.names[3] = TwipsRect(9840, 7680, 3180, 405);
+    geometry.names[3] = {9840, 7680, 3180, 405};
     return geometry;
 }
 
@@ -155,129 +290,73 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
                   TwipsSize(13185, 9480), Qt::black),
       factors_(this, FactorGeometry()) {
     DrawBuilding(new Sketch(this));
+    AddLabels(this, Labels());
+    inputs_.AddAll(this, Boxes());
+    inputs_.AddAll(this, Lists());
+    results_.AddAll(this, kResults);
 
-    // The program names no maker: the two credit labels stay empty.
-    AddLabel(this, QStringLiteral("credit1"), QString(), TwipsRect(240, 120, 3615, 375), Mehr(9),
-             Qt::white, Qt::black);
-    AddLabel(this, QStringLiteral("credit2"), QString(), TwipsRect(240, 480, 3615, 375), Mehr(9),
-             Qt::white, Qt::black);
-    AddLabel(this, QStringLiteral("charityNote"),
-             QStringLiteral("اين نرم افزار براي حمايت از کودکان سرطاني رايگان تقديم جامعه مهندسي "
-                            "شده است"),
-             TwipsRect(240, 900, 6375, 435), Mehr(9.75), Qt::white, Qt::red, kAlignCentre);
-    AddLabel(this, QStringLiteral("title"),
-             QStringLiteral("آيين نامه طراحي ساختمانها دربرابر زلزله استاندارد 2800 ويرايش 4"),
-             TwipsRect(6240, 60, 6855, 555), Mehr(12), Qt::yellow, kCaptionBackground,
-             kAlignCentre);
-    AddLabel(this, QStringLiteral("roofLevel"), QStringLiteral("تراز بام"),
-             TwipsRect(10680, 660, 1455, 390), Mehr(9), Qt::white, Qt::black, kAlignCentre);
-    AddLabel(this, QStringLiteral("baseLevel"), QStringLiteral("تراز پايه"),
-             TwipsRect(10680, 4500, 1455, 390), Mehr(9), Qt::white, Qt::black, kAlignCentre);
-
-    for (const Caption& caption : Captions()) {
-        AddLabel(this, QString::fromLatin1(caption.name), caption.text, caption.rect, Mehr(8.25),
-                 Qt::white, kCaptionBackground, kAlignRight, true)
-            ->setContentsMargins(3, 0, 3, 0);
-    }
-
-    height_ = AddTextBox(this, QStringLiteral("Text1"), TwipsRect(4680, 1560, 1215, 405),
-                         Unicode(12, true), Qt::black, Qt::white, QStringLiteral("m واحد"));
-    weight_ = AddTextBox(this, QStringLiteral("Text2"), TwipsRect(4680, 2040, 1215, 405),
-                         Unicode(12, true), Qt::black, Qt::white, QStringLiteral("ton واحد"));
-    height_->setText(QStringLiteral("20"));
-    weight_->setText(QStringLiteral("2500"));
-
-    for (const ListDefinition& definition : Lists()) {
-        lists_.emplace_back(AddList(this, QString::fromLatin1(definition.name), definition.rows,
-                                    definition.rect, definition.font, kListText, kListBackground),
-                            definition.field);
-    }
-    auto* infill = findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* increase = findChild<QListWidget*>(QStringLiteral("List7"));
-    ShowEveryRow(infill);
-    ShowEveryRow(increase);
-    increase->setToolTip(
-        QStringLiteral("در ابتداي طراحي ميتوانيد مقدار زمان تجربي را 25 درصد افزايش دهيد و پس از "
-                       "تحليل سازه در صورتي که مقدار زمان تحليلي کمتر از اين افزايش 25 درصدي بود "
-                       "مقدار افزايش 25 درصدي در نظر گرفته نشود"));
-    lateralSystem_ = findChild<QListWidget*>(QStringLiteral("List6"));
-
-    const auto readout = [this](const char* name, const QRect& rect, const QFont& font,
-                                const QColor& colour) {
-        return AddReadout(this, QString::fromLatin1(name), rect, font, colour);
+    const Font mehr9{Face::Mehr, 9, true};
+    const Font mehr975{Face::Mehr, 9.75, true};
+    const Button buttons[] = {
+        {"Command1",
+         {10320, 8160, 2775, 510},
+         {Face::ArialUnicode, 11.25, true},
+         kComputeFace,
+         QStringLiteral("K ,C محاسبه ضرايب"),
+         Role::Compute,
+         [this] { Compute(); },
+         kClickTip,
+         false,
+         kLeftToRight},
+        {"Command4",
+         {7800, 8160, 2415, 510},
+         mehr9,
+         kOrangeFace,
+         QStringLiteral("نقشه پهنه بندي خطر نسبي زلزله"),
+         Role::Command,
+         [this] { OpenModal<Form_PAHNEBANDI>(this); }},
+        {"Command2",
+         {7800, 8760, 3135, 510},
+         mehr975,
+         kOrangeFace,
+         QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
+         Role::Command,
+         [this] { OpenModal<Form_EQ>(this); }},
+        {"Command3",
+         {11040, 8760, 2055, 510},
+         kUnicode975Bold,
+         kOrangeFace,
+         QStringLiteral("PRINT    چاپ"),
+         Role::Command,
+         PrintAction(this, report::PrintEmpiricalReport),
+         kClickTip,
+         false,
+         kLeftToRight},
+        {"Command5",
+         {3960, 2640, 2055, 1545},
+         {Face::Mehr, 11.25, true},
+         kOrangeFace,
+         QStringLiteral("تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي"),
+         Role::Command,
+         [this] { OpenModal<Form_C1>(this); },
+         kClickTip,
+         true},
     };
-    etabsNote_ = readout("Text9", TwipsRect(6240, 1560, 2415, 375),
-                         desktop::FaceFont(QStringLiteral("B Nazanin"), 12, true), kResultGreen);
-    coefficient_ = readout("Text8", TwipsRect(8640, 1560, 2295, 375),
-                           desktop::FaceFont(QStringLiteral("Arabic Transparent"), kCoefficientPoints, true),
-                           kResultGreen);
-    exponent_ = readout("Text5", TwipsRect(6360, 1920, 4215, 375),
-                        desktop::FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
-    cmin_ = readout("Text7", TwipsRect(6360, 2280, 4215, 375),
-                    desktop::FaceFont(QStringLiteral("Arial"), 12, true), kResultGreen);
-    period_ = readout("Text3", TwipsRect(6600, 3000, 3735, 375), Unicode(9.75, true), kResultLight);
-    reflection_ =
-        readout("Text6", TwipsRect(6600, 3360, 3735, 375), Unicode(9.75, true), kResultLight);
-    baseShear_ =
-        readout("Text4", TwipsRect(7320, 3840, 2775, 435), Unicode(9.75, true), kResultGreen);
-    sketchHeight_ =
-        readout("Text11", TwipsRect(11880, 2640, 1335, 555), Unicode(9.75, true), kResultLight);
-    systemName_ =
-        AddLabel(this, ArrayName("Label1", 5), QString(), TwipsRect(7800, 5280, 5295, 855),
-                 Mehr(9.75), Qt::white, Qt::black, kAlignRight, true);
-
-    QPushButton* compute =
-        AddButton(this, QStringLiteral("Command1"), QStringLiteral("K ,C محاسبه ضرايب"),
-                  TwipsRect(10320, 8160, 2775, 510), Unicode(11.25, true), kComputeFace, kClickTip);
-    QPushButton* zoningMap =
-        AddButton(this, QStringLiteral("Command4"), QStringLiteral("نقشه پهنه بندي خطر نسبي زلزله"),
-                  TwipsRect(7800, 8160, 2415, 510), Mehr(9), kOrangeFace, kClickTip);
-    QPushButton* distribution = AddButton(
-        this, QStringLiteral("Command2"), QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
-        TwipsRect(7800, 8760, 3135, 510), Mehr(9.75), kOrangeFace, kClickTip);
-    QPushButton* print =
-        AddButton(this, QStringLiteral("Command3"), QStringLiteral("PRINT    چاپ"),
-                  TwipsRect(11040, 8760, 2055, 510), Unicode(9.75, true), kOrangeFace, kClickTip);
-    QPushButton* increaseNote =
-        AddButton(this, QStringLiteral("Command5"),
-                  QStringLiteral("تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي"),
-                  TwipsRect(3960, 2640, 2055, 1545), Mehr(11.25), kOrangeFace, kClickTip, true);
-
-    connect(compute, &QPushButton::clicked, this, &Form_Tarvo::Compute);
-    connect(distribution, &QPushButton::clicked, this, [this] { OpenModal<Form_EQ>(this); });
-    connect(zoningMap, &QPushButton::clicked, this, [this] { OpenModal<Form_PAHNEBANDI>(this); });
-    connect(increaseNote, &QPushButton::clicked, this, [this] { OpenModal<Form_C1>(this); });
-    connect(print, &QPushButton::clicked, this, [this] { report::PrintEmpiricalReport(this); });
+    AddButtons(this, buttons);
+    MarkStaleResults(this, kStaleNote);
+    AddQuickPrintShortcut(this, report::PrintEmpiricalReportWithoutAsking);
 }
 
 void Form_Tarvo::Compute() {
-    const std::optional<float> H = ReadBox(this, height_, QStringLiteral("ارتفاع ساختمان"));
-    if (!H) return;
-    const std::optional<float> W = ReadBox(this, weight_, QStringLiteral("وزن ساختمان"));
-    if (!W) return;
-    EmpiricalInputs inputs{*H, *W};
-    for (const auto& [list, field] : lists_) inputs.*field = desktop::SelectedRow(list);
-
-    const seismic::Outcome<seismic::CoefficientResult> outcome =
-        seismic::ComputeEmpiricalCoefficients(inputs);
+    const std::optional<EmpiricalInputs> in = inputs_.Read(this);
+    if (!in) return;
+    const seismic::Outcome<CoefficientResult> outcome = seismic::ComputeEmpiricalCoefficients(*in);
     if (!outcome) {
         TellRefusal(this, RefusalText(outcome.refusal()));
         return;
     }
-    const seismic::CoefficientResult& r = *outcome;
-    cmin_->setText(QStringLiteral("    ضريب زلزله حداقل C= ") + Rounded(r.Cmin, 4));
-    period_->setText(QStringLiteral(" زمان تناوب تجربي  T = ") + Rounded(r.T, 4) +
-                     QStringLiteral(" ثانيه "));
-    baseShear_->setText(QStringLiteral(" برش پايه  V = ") + Rounded(r.V, 1) +
-                        QStringLiteral("    ton "));
-    coefficient_->setText(QStringLiteral(" ضريب زلزله C = ") + Rounded(r.C, 4));
-    etabsNote_->setText(QStringLiteral("ETABS براي استفاده در "));
-    reflection_->setText(QStringLiteral(" ضريب بازتاب ساختمان B = ") + Rounded(r.B, 3));
-    sketchHeight_->setText(QStringLiteral("  H =  ") + Rounded(*H, 3) + QStringLiteral(" m "));
-    exponent_->setText(QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
-                       Rounded(r.K, 3));
-    systemName_->setText(desktop::SelectedText(lateralSystem_));
-    factors_.Show(r);
+    results_.Write({*in, *outcome});
+    factors_.Show(*outcome);
 }
 
 }  // namespace ui

@@ -4,16 +4,10 @@
 // shear V, the exponent K and the factors of the chosen lateral system.
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "coefficients.h"
+#include "control_tables.h"
 #include "factor_block.h"
 #include "window.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
 
 namespace ui {
 
@@ -26,21 +20,8 @@ class Form_Tarvo : public FixedWindow {
     // writes every result; a refused press tells the engineer why and changes nothing.
     void Compute();
 
-    QLineEdit* height_;
-    QLineEdit* weight_;
-    // Each list with the input field its selected row feeds.
-    std::vector<std::pair<QListWidget*, int seismic::EmpiricalInputs::*>> lists_;
-    QListWidget* lateralSystem_;
-
-    QLineEdit* cmin_;
-    QLineEdit* period_;
-    QLineEdit* baseShear_;
-    QLineEdit* coefficient_;
-    QLineEdit* etabsNote_;
-    QLineEdit* reflection_;
-    QLineEdit* sketchHeight_;
-    QLineEdit* exponent_;
-    QLabel* systemName_;
+    InputTable<seismic::EmpiricalInputs> inputs_;
+    ResultTable<Computed<seismic::EmpiricalInputs, seismic::CoefficientResult>> results_;
     FactorBlock factors_;
 };
 

@@ -4,13 +4,10 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "coefficients.h"
+#include "control_tables.h"
 #include "window.h"
-
-class QLineEdit;
-class QListWidget;
-class QLabel;
 
 namespace ui {
 
@@ -24,15 +21,8 @@ class Form_Tarvotahlili : public FixedWindow {
   private:
     void Compute();
 
-    QLineEdit* period_ = nullptr;           // Text1
-    QLineEdit* weight_ = nullptr;           // Text2
-    QListWidget* zone_ = nullptr;           // List2
-    QListWidget* soil_ = nullptr;           // List3
-    QListWidget* importance_ = nullptr;     // List4
-    QListWidget* lateralSystem_ = nullptr;  // List7
-    QListWidget* hazardLevel_ = nullptr;    // List8
-    std::vector<QLineEdit*> results_;       // in the order they are written
-    QLabel* systemName_ = nullptr;          // Label1(1)
+    InputTable<seismic::AnalyticalInputs> inputs_;
+    ResultTable<Computed<seismic::AnalyticalInputs, seismic::CoefficientResult>> results_;
     std::unique_ptr<FactorBlock> factors_;
 };
 

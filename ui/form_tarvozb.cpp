@@ -5,30 +5,110 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controls.h"
 #include "design_spectrum.h"
-#include "fonts.h"
 #include "form_z.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {
 
 namespace {
 
-const QColor kBackground(0, 64, 64);
-const QColor kCaptionText(255, 255, 128);
-const QString kRunTip = QStringLiteral("اجراء  برنامه");
-const QString kArialUnicode = QStringLiteral("@Arial Unicode MS");
+using desktop::Face;
+using seismic::DesignSpectrum;
+using Shown = Computed<SpectralInputs, DesignSpectrum>;
+constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
-QLineEdit* AddResult(QWidget* window, const char* name, const QRect& rect, double points, bool bold,
-                     const QColor& text = kResultGreen) {
-    return AddReadout(window, QString::fromLatin1(name), rect,
-                      desktop::FaceFont(kArialUnicode, points, bold), text);
+const QString kRunTip = QStringLiteral("اجراء  برنامه");
+const Font kUnicode9{Face::ArialUnicode, 9};
+const Font kUnicode12Bold{Face::ArialUnicode, 12, true};
+const Font kInstruction{Face::Mehr, 14.25, true};
+
+std::array<Label, 4> Labels() {
+    return {{
+        {"Label1(1)",
+         {360, 360, 5055, 615},
+         kInstruction,
+         kPaleYellow,
+         QColor(),
+         QStringLiteral("لطفا زمان تناوب را با افزايش 5./.  يا 0/1حداکثر"),
+         kAlignRight,
+         true},
+        {"Label1(2)",
+         {360, 840, 5055, 1095},
+         kInstruction,
+         kPaleYellow,
+         QColor(),
+         QStringLiteral("تا عدد 4/5 وارد کنيد و ضريب بازتاب محاسبه شده را در کنار زمان "
+                        "تناوب يادداشت نماييد"),
+         kAlignRight,
+         true},
+        // Reaches past the left edge, as the window definition places it; the caption is
+        // right-aligned against the period box. Left to right, so that "T(s )" keeps its
+        // closing bracket the right way round.
+        {"Label1(0)",
+         {-720, 2040, 4575, 375},
+         {Face::ArialUnicode, 14.25, true},
+         Qt::white,
+         QColor(),
+         QStringLiteral("زمان تناوب T(s )"),
+         kAlignRight,
+         false,
+         QMargins(),
+         kLeftToRight},
+        {"Label7(1)",
+         {360, 2880, 3255, 540},
+         {Face::ArialUnicode, 11.25},
+         Qt::white,
+         QColor(),
+         QStringLiteral("لطفا نوع زمين را انتخاب نماييد")},
+    }};
 }
+
+const std::array<ResultField<Shown>, 5> kResults{{
+    {"Text2",
+     {5640, 240, 3495, 495},
+     {Face::ArialUnicode, 12},
+     kResultGreen,
+     [](const Shown& s) { return QStringLiteral(" ضريب شکل طيف   B1 = ") + Rounded(s.out.B1, 5); }},
+    {"Text4",
+     {5640, 840, 3495, 495},
+     {Face::ArialUnicode, 12},
+     kResultGreen,
+     [](const Shown& s) { return QStringLiteral(" ضريب اصلاح طيف  N = ") + Rounded(s.out.N, 5); }},
+    {"Text8",
+     {5640, 1440, 3495, 495},
+     {Face::ArialUnicode, 11.25, true},
+     Qt::yellow,
+     [](const Shown&) { return QStringLiteral("  B = N x B1 "); },
+     ResultShape::Box,
+     kAlignRight,
+     Qt::black,
+     QString(),
+     kLeftToRight},
+    {"Text3",
+     {5760, 1920, 3375, 495},
+     {Face::ArialUnicode, 9.75, true},
+     Qt::white,
+     [](const Shown& s) {
+         return QStringLiteral(" زمان تناوب  T = ") + Rounded(s.in.T, 4) +
+                QStringLiteral(" ثانيه ");
+     }},
+    {"Text6",
+     {5760, 2400, 3375, 510},
+     {Face::ArialUnicode, 9.75, true},
+     kResultGreen,
+     [](const Shown& s) {
+         return QStringLiteral(" ضريب بازتاب ساختمان B = ") + Rounded(s.out.B, 5);
+     }},
+}};
+
+// One line under the period box, above the compute button.
+const StaleNote kStaleNote{{360, 2550, 5340, 330}, {Face::Mehr, 8.25, true}};
 
 }  // namespace
 
@@ -36,73 +116,68 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_Tarvozb"),
                   QStringLiteral("محاسبه ضريب بازتاب ساختمان با داشتن زمان تناوب براساس آيين نامه "
                                  "2800 ايران ويرايش 4 جهت تحليل ديناميکي سازه  :  تحليل طيفي"),
-                  TwipsSize(9360, 5220), kBackground) {
-    const QFont instruction = desktop::FaceFont(QStringLiteral("B Mehr"), 14.25, true);
-    AddLabel(this, ArrayName("Label1", 1),
-             QStringLiteral("لطفا زمان تناوب را با افزايش 5./.  يا 0/1حداکثر"),
-             TwipsRect(360, 360, 5055, 615), instruction, kCaptionText, QColor(), kAlignRight,
-             true);
-    AddLabel(this, ArrayName("Label1", 2),
-             QStringLiteral("تا عدد 4/5 وارد کنيد و ضريب بازتاب محاسبه شده را در کنار زمان "
-                            "تناوب يادداشت نماييد"),
-             TwipsRect(360, 840, 5055, 1095), instruction, kCaptionText, QColor(), kAlignRight,
-             true);
-    // Reaches past the left edge, as the window definition places it; the caption is
-    // right-aligned against the period box.
-    AddLabel(this, ArrayName("Label1", 0), QStringLiteral("زمان تناوب T(s )"),
-             TwipsRect(-720, 2040, 4575, 375), desktop::FaceFont(kArialUnicode, 14.25, true), Qt::white);
-    period_ = AddTextBox(this, QStringLiteral("Text1"), TwipsRect(3840, 2040, 975, 480),
-                         desktop::FaceFont(kArialUnicode, 12, true));
-    period_->setText(QStringLiteral("0.1"));
+                  TwipsSize(9360, 5220), kDeepTeal) {
+    AddLabels(this, Labels());
+    QLineEdit* period = inputs_.Add(
+        this,
+        {{"Text1", {3840, 2040, 975, 480}, kUnicode12Bold, "0.1", QStringLiteral("زمان تناوب")},
+         &SpectralInputs::T});
+    // "I  نوع" reads "نوع I" only left to right.
+    inputs_.Add(this,
+                {{"List3", {360, 3360, 3255, 1500}, kUnicode9, SoilRowsWithNaw(), kLeftToRight},
+                 &SpectralInputs::soil});
 
-    AddLabel(this, ArrayName("Label7", 1), QStringLiteral("لطفا نوع زمين را انتخاب نماييد"),
-             TwipsRect(360, 2880, 3255, 540), desktop::FaceFont(kArialUnicode, 11.25), Qt::white);
-    soil_ =
-        AddList(this, QStringLiteral("List3"), SoilRowsWithNaw(), TwipsRect(360, 3360, 3255, 1500),
-                desktop::FaceFont(kArialUnicode, 9), kListText, kListBackground);
+    QPushButton* compute = AddButton(this, {"Command1",
+                                            {3840, 3120, 5415, 585},
+                                            kUnicode12Bold,
+                                            kCalculatorFace,
+                                            QStringLiteral("( B )محاسبه ضريب بازتاب"),
+                                            Role::Compute,
+                                            [this] { Compute(); },
+                                            kRunTip,
+                                            false,
+                                            kLeftToRight});
+    // The bracketed symbols lead the captions only in a left-to-right paragraph.
+    const Button charts[] = {
+        {"Command2",
+         {3840, 3840, 5415, 495},
+         kUnicode9,
+         kOrangeFace,
+         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
+         Role::Command,
+         [this] { OpenModal<form_Z1>(this); },
+         kRunTip,
+         false,
+         kLeftToRight},
+        {"Command3",
+         {3840, 4440, 5415, 495},
+         kUnicode9,
+         kOrangeFace,
+         QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
+         Role::Command,
+         [this] { OpenModal<form_Z2>(this); },
+         kRunTip,
+         false,
+         kLeftToRight},
+    };
+    AddButtons(this, charts);
 
-    auto* compute =
-        AddButton(this, QStringLiteral("Command1"), QStringLiteral("( B )محاسبه ضريب بازتاب"),
-                  TwipsRect(3840, 3120, 5415, 585), desktop::FaceFont(kArialUnicode, 12, true),
-                  kCalculatorFace, kRunTip);
-    auto* highChart = AddButton(
-        this, QStringLiteral("Command2"),
-        QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
-        TwipsRect(3840, 3840, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
-    auto* lowChart = AddButton(
-        this, QStringLiteral("Command3"),
-        QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
-        TwipsRect(3840, 4440, 5415, 495), desktop::FaceFont(kArialUnicode, 9), kOrangeFace, kRunTip);
+    results_.AddAll(this, kResults);
+    MarkStaleResults(this, kStaleNote);
 
-    shapeFactorOut_ = AddResult(this, "Text2", TwipsRect(5640, 240, 3495, 495), 12, false);
-    correctionOut_ = AddResult(this, "Text4", TwipsRect(5640, 840, 3495, 495), 12, false);
-    formulaOut_ =
-        AddResult(this, "Text8", TwipsRect(5640, 1440, 3495, 495), 11.25, true, Qt::yellow);
-    periodOut_ = AddResult(this, "Text3", TwipsRect(5760, 1920, 3375, 495), 9.75, true, Qt::white);
-    reflectionOut_ = AddResult(this, "Text6", TwipsRect(5760, 2400, 3375, 510), 9.75, true);
-
-    connect(compute, &QPushButton::clicked, this, &Form_Tarvozb::Compute);
-    connect(highChart, &QPushButton::clicked, this, [this] { OpenModal<form_Z1>(this); });
-    connect(lowChart, &QPushButton::clicked, this, [this] { OpenModal<form_Z2>(this); });
-
-    setTabOrder(period_, compute);
-    period_->setFocus();
+    setTabOrder(period, compute);
+    period->setFocus();
 }
 
 void Form_Tarvozb::Compute() {
-    const auto T = ReadBox(this, period_, QStringLiteral("زمان تناوب"));
-    if (!T) return;
-    const auto spectrum = seismic::ComputeSpectralCoefficient(*T, desktop::SelectedRow(soil_));
+    const std::optional<SpectralInputs> in = inputs_.Read(this);
+    if (!in) return;
+    const auto spectrum = seismic::ComputeSpectralCoefficient(in->T, in->soil);
     if (!spectrum) {
         TellRefusal(this, RefusalText(spectrum.refusal()));
         return;
     }
-    periodOut_->setText(QStringLiteral(" زمان تناوب  T = ") + Rounded(*T, 4) +
-                        QStringLiteral(" ثانيه "));
-    shapeFactorOut_->setText(QStringLiteral(" ضريب شکل طيف   B1 = ") + Rounded(spectrum->B1, 5));
-    correctionOut_->setText(QStringLiteral(" ضريب اصلاح طيف  N = ") + Rounded(spectrum->N, 5));
-    formulaOut_->setText(QStringLiteral("  B = N x B1 "));
-    reflectionOut_->setText(QStringLiteral(" ضريب بازتاب ساختمان B = ") + Rounded(spectrum->B, 5));
+    results_.Write({*in, *spectrum});
 }
 
 }  // namespace ui

@@ -3,12 +3,17 @@
 // spectrum for a dynamic analysis. Two buttons open the charts of B1.
 #pragma once
 
+#include "control_tables.h"
+#include "design_spectrum.h"
 #include "window.h"
 
-class QLineEdit;
-class QListWidget;
-
 namespace ui {
+
+// The typed period and the chosen soil row.
+struct SpectralInputs {
+    float T = 0;
+    int soil = -1;
+};
 
 class Form_Tarvozb : public FixedWindow {
   public:
@@ -17,13 +22,8 @@ class Form_Tarvozb : public FixedWindow {
   private:
     void Compute();
 
-    QLineEdit* period_;
-    QListWidget* soil_;
-    QLineEdit* periodOut_;
-    QLineEdit* shapeFactorOut_;
-    QLineEdit* correctionOut_;
-    QLineEdit* formulaOut_;
-    QLineEdit* reflectionOut_;
+    InputTable<SpectralInputs> inputs_;
+    ResultTable<Computed<SpectralInputs, seismic::DesignSpectrum>> results_;
 };
 
 }  // namespace ui

@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,19 +16,21 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableView>
 
 #include "code_tables.h"
 #include "controls.h"
-#include "fonts.h"
 #include "list_rows.h"
 #include "number_text.h"
+#include "numbers.h"
 #include "palette.h"
 #include "refusals.h"
+#include "safe_file.h"
 #include "spectrum_chart.h"
 #include "spectrum_table_model.h"
 #include "spectrum_text.h"
+#include "text_direction.h"
+#include "text_fit.h"
 #include "twips.h"
 
 namespace ui {
@@ -37,13 +39,16 @@ namespace {
 
 using seismic::SpectrumRow;
 
-const QColor kTitleText(255, 255, 128);
-const QColor kTitleBackground(0, 64, 64);
-const QColor kFaultText(255, 160, 64);
-const QString kArialUnicode = QStringLiteral("@Arial Unicode MS");
-const QString kMehr = QStringLiteral("B Mehr");
+using desktop::Face;
+
+const Font kUnicode9{Face::ArialUnicode, 9};
+const Font kUnicode9Bold{Face::ArialUnicode, 9, true};
+const Font kUnicode12Bold{Face::ArialUnicode, 12, true};
+const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
 const QString kLastPeriodCaption = QStringLiteral("آخرين زمان تناوب");
 const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نشانه");
+// The table's text while it belongs to inputs that are no longer on the screen.
+const QColor kStaleText(128, 128, 128);
 
 // The step box's choices and the steps per second each stands for.
 struct Step {
@@ -64,23 +69,71 @@ QStringList StepRows() {
     return rows;
 }
 
-// A list of the code's choices with its caption above it.
-struct InputList {
-    const char* name;
-    int height;  // twips
-    double points;
-    QString caption;
-    QStringList rows;
-};
+// A white-on-grey caption: above each list, beside each box.
+Label Caption(int index, const QString& text, const Twips& box,
+              TextDirection direction = TextDirection::RightToLeft) {
+    return {ArrayName("Label1", index),
+            box,
+            {Face::Mehr, 9.75, true},
+            Qt::white,
+            kCaptionBackground,
+            text,
+            kAlignRight,
+            false,
+            QMargins(),
+            direction};
+}
 
-constexpr int kInputsLeft = 9600;
-constexpr int kInputsWidth = 4680;
-constexpr int kInputsGap = 75;
-constexpr int kCaptionHeight = 300;
+// The code's choices in the right-hand column, each list under its caption, then the
+// range of periods under the lists, each box with its caption on its right; the
+// marker's period under the chart.
+std::array<Label, 10> Labels() {
+    return {{
+        {"Label1(0)",
+         {120, 120, 14160, 480},
+         {Face::Mehr, 14.25, true},
+         kPaleYellow,
+         kDeepTeal,
+         QStringLiteral("جدول و نمودار کامل طيف طرح براي تحليل ديناميکي طيفي"),
+         kAlignCentre},
+        Caption(1, QStringLiteral("لطفا نوع زمين را انتخاب نماييد"), {9600, 720, 4680, 300}),
+        Caption(2, QStringLiteral("سطح خطر نسبي (ضريب اصلاح طيف N)"), {9600, 2595, 4680, 300}),
+        Caption(3, QStringLiteral("نسبت شتاب مبناي طرح A"), {9600, 3600, 4680, 300}),
+        Caption(4, QStringLiteral("گروه اهميت ساختمان I"), {9600, 5205, 4680, 300}),
+        Caption(5, QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru"),
+                {9600, 6810, 4680, 300}),
+        // "T(s )" keeps its closing bracket the right way round only left to right.
+        Caption(6, QStringLiteral("آخرين زمان تناوب T(s )"), {11760, 9075, 2520, 420},
+                TextDirection::LeftToRight),
+        Caption(7, QStringLiteral("گام زمان تناوب (ثانيه)"), {11760, 9585, 2520, 420}),
+        Caption(8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"), {6840, 6360, 2640, 420},
+                TextDirection::LeftToRight),
+        Caption(9, QStringLiteral("مقدار تابع طيف در فايل ETABS"), {5640, 7440, 3840, 300}),
+    }};
+}
 
-QLabel* AddCaption(QWidget* window, int index, const QString& text, const QRect& rect) {
-    return AddLabel(window, ArrayName("Label1", index), text, rect, desktop::FaceFont(kMehr, 9.75, true),
-                    Qt::white, kCaptionBackground);
+std::array<InputTable<seismic::SpectrumChoices>::BoundList, 5> Lists() {
+    using seismic::SpectrumChoices;
+    return {{
+        // "I  تيپ" reads "تيپ I" only left to right.
+        {{"List1",
+          {9600, 1020, 4680, 1500},
+          kUnicode9,
+          RowTexts(seismic::SoilType),
+          TextDirection::LeftToRight},
+         &SpectrumChoices::soil},
+        {{"List2", {9600, 2895, 4680, 630}, kUnicode9, RowTexts(seismic::HazardLevel)},
+         &SpectrumChoices::hazardLevel},
+        {{"List3", {9600, 3900, 4680, 1230}, kUnicode9, RowTexts(seismic::HazardZone)},
+         &SpectrumChoices::zone},
+        {{"List4", {9600, 5505, 4680, 1230}, kUnicode9, RowTexts(seismic::ImportanceGroup)},
+         &SpectrumChoices::importance},
+        {{"List5",
+          {9600, 7110, 4680, 1890},
+          {Face::ArialUnicode, 8.25},
+          RowTexts(seismic::LateralSystem)},
+         &SpectrumChoices::lateralSystem},
+    }};
 }
 
 // A white caption on the window's black, with the box or circle itself white so that
@@ -118,62 +171,18 @@ Form_Teif::Form_Teif(QWidget* opener)
                                  "تحليل ديناميکي طيفي"),
                   TwipsSize(14400, 10200), Qt::black),
       askPath_(AskSavePath) {
-    AddLabel(this, ArrayName("Label1", 0),
-             QStringLiteral("جدول و نمودار کامل طيف طرح براي تحليل ديناميکي طيفي"),
-             TwipsRect(120, 120, 14160, 480), desktop::FaceFont(kMehr, 14.25, true), kTitleText,
-             kTitleBackground, kAlignCentre);
-
-    // The code's choices, stacked in the right-hand column, each list under its caption.
-    const std::array<InputList, 5> lists{{
-        {"List1", 1500, 9, QStringLiteral("لطفا نوع زمين را انتخاب نماييد"),
-         RowTexts(seismic::SoilType)},
-        {"List2", 630, 9, QStringLiteral("سطح خطر نسبي (ضريب اصلاح طيف N)"),
-         RowTexts(seismic::HazardLevel)},
-        {"List3", 1230, 9, QStringLiteral("نسبت شتاب مبناي طرح A"), RowTexts(seismic::HazardZone)},
-        {"List4", 1230, 9, QStringLiteral("گروه اهميت ساختمان I"),
-         RowTexts(seismic::ImportanceGroup)},
-        {"List5", 1890, 8.25, QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru"),
-         RowTexts(seismic::LateralSystem)},
-    }};
-    std::array<QListWidget*, 5> built{};
-    int top = 720;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const InputList& list = lists[i];
-        AddCaption(this, static_cast<int>(i) + 1, list.caption,
-                   TwipsRect(kInputsLeft, top, kInputsWidth, kCaptionHeight));
-        top += kCaptionHeight;
-        built[i] = AddList(this, QString::fromLatin1(list.name), list.rows,
-                           TwipsRect(kInputsLeft, top, kInputsWidth, list.height),
-                           desktop::FaceFont(kArialUnicode, list.points), kListText, kListBackground);
-        top += list.height + kInputsGap;
-    }
-    soil_ = built[0];
-    hazardLevel_ = built[1];
-    zone_ = built[2];
-    importance_ = built[3];
-    lateralSystem_ = built[4];
-
-    // The range of periods, under the lists: each box with its caption on its right.
-    constexpr int kBoxWidth = 2040;
-    constexpr int kRowHeight = 420;
-    const auto boxAt = [](int rowTop) {
-        return TwipsRect(kInputsLeft, rowTop, kBoxWidth, kRowHeight);
-    };
-    const auto captionAt = [](int rowTop) {
-        return TwipsRect(kInputsLeft + kBoxWidth + 120, rowTop, kInputsWidth - kBoxWidth - 120,
-                         kRowHeight);
-    };
-    AddCaption(this, 6, QStringLiteral("آخرين زمان تناوب T(s )"), captionAt(top));
-    lastPeriod_ =
-        AddTextBox(this, QStringLiteral("Text1"), boxAt(top), desktop::FaceFont(kArialUnicode, 12, true),
-                   Qt::black, Qt::white, QStringLiteral("از 0 تا 10 ثانيه"));
-    lastPeriod_->setText(QStringLiteral("4.5"));
-    top += kRowHeight + 90;
-    AddCaption(this, 7, QStringLiteral("گام زمان تناوب (ثانيه)"), captionAt(top));
+    AddLabels(this, Labels());
+    choices_.AddAll(this, Lists());
+    lastPeriod_ = AddNumberBox(this, {"Text1",
+                                      {9600, 9075, 2040, 420},
+                                      kUnicode12Bold,
+                                      "4.5",
+                                      kLastPeriodCaption,
+                                      QStringLiteral("از 0 تا 10 ثانيه")});
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("Combo1"));
-    step_->setGeometry(boxAt(top));
-    step_->setFont(desktop::FaceFont(kArialUnicode, 12, true));
+    step_->setGeometry(TwipsRect(9600, 9585, 2040, 420));
+    step_->setFont(kUnicode12Bold.font());
     step_->addItems(StepRows());
     SetColours(step_, kListText, kListBackground);
 
@@ -187,7 +196,7 @@ Form_Teif::Form_Teif(QWidget* opener)
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setGeometry(TwipsRect(120, 6360, 5400, 3720));
-    grid_->setFont(desktop::FaceFont(kArialUnicode, 9));
+    grid_->setFont(kUnicode9.font());
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -200,21 +209,21 @@ Form_Teif::Form_Teif(QWidget* opener)
     SetColours(grid_, Qt::black, Qt::white);
 
     // The marker, the second curve and the two ways out of the window.
-    AddCaption(this, 8, QStringLiteral("زمان تناوب نقطه نشانه T(s )"),
-               TwipsRect(6840, 6360, 2640, 420));
-    markerPeriod_ = AddTextBox(this, QStringLiteral("Text2"), TwipsRect(5640, 6360, 1080, 420),
-                               desktop::FaceFont(kArialUnicode, 12, true), Qt::black, Qt::white,
-                               QStringLiteral("نشانگر ماوس روي نمودار هم نقطه را نشان مي دهد"));
-    markerPeriod_->setText(QStringLiteral("1"));
+    markerPeriod_ =
+        AddNumberBox(this, {"Text2",
+                            {5640, 6360, 1080, 420},
+                            kUnicode12Bold,
+                            "1",
+                            kMarkerCaption,
+                            QStringLiteral("نشانگر ماوس روي نمودار هم نقطه را نشان مي دهد")});
     withAcceleration_ =
         new QCheckBox(QStringLiteral("منحني شتاب طيفي طرح A·B·I/Ru هم رسم شود"), this);
     withAcceleration_->setObjectName(QStringLiteral("Check1"));
     withAcceleration_->setGeometry(TwipsRect(5640, 6900, 3840, 420));
-    withAcceleration_->setFont(desktop::FaceFont(kArialUnicode, 9, true));
+    withAcceleration_->setFont(kUnicode9Bold.font());
+    FitText(withAcceleration_);
     ShowAsChoice(withAcceleration_);
 
-    AddCaption(this, 9, QStringLiteral("مقدار تابع طيف در فايل ETABS"),
-               TwipsRect(5640, 7440, 3840, 300));
     etabsB_ = new QRadioButton(QStringLiteral("B"), this);
     auto* etabsSa = new QRadioButton(QStringLiteral("A·B·I/Ru"), this);
     const std::array<std::pair<QRadioButton*, QRect>, 2> options{
@@ -223,31 +232,60 @@ Form_Teif::Form_Teif(QWidget* opener)
         auto [option, rect] = options[i];
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         option->setGeometry(rect);
-        option->setFont(desktop::FaceFont(kArialUnicode, 9, true));
+        option->setFont(kUnicode9Bold.font());
+        // Latin only: left to right.
+        SetTextDirection(option, TextDirection::LeftToRight);
+        FitText(option);
         ShowAsChoice(option);
     }
     etabsB_->setChecked(true);
 
-    auto* copy = AddButton(this, QStringLiteral("Command1"),
-                           QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
-                           TwipsRect(5640, 8280, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
-                           kCalculatorFace, kClickTip);
-    auto* save =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("ذخيره فايل طيف براي ETABS"),
-                  TwipsRect(5640, 8820, 3840, 480), desktop::FaceFont(kArialUnicode, 9.75, true),
-                  kOrangeFace, kClickTip);
-    fault_ = AddLabel(this, ArrayName("Label1", 10), QString(), TwipsRect(5640, 9360, 3840, 720),
-                      desktop::FaceFont(kMehr, 9.75, true), kFaultText, QColor(), kAlignRight, true);
+    copy_ = AddButton(this, {"Command1",
+                             {5640, 8280, 3840, 480},
+                             kUnicode975Bold,
+                             kCalculatorFace,
+                             QStringLiteral("کپي جدول براي برنامه هاي صفحه گسترده"),
+                             Role::Command,
+                             [this] { CopyTable(); }});
+    save_ = AddButton(this, {"Command2",
+                             {5640, 8820, 3840, 480},
+                             kUnicode975Bold,
+                             kOrangeFace,
+                             QStringLiteral("ذخيره فايل طيف براي ETABS"),
+                             Role::Command,
+                             [this] { SaveEtabsFile(); }});
+    // Why an input could not be taken; empty while every input is.
+    fault_ = AddLabel(this, {"Label1(10)",
+                             {5640, 9360, 3840, 720},
+                             {Face::Mehr, 9.75, true},
+                             kFaultOrange,
+                             QColor(),
+                             QString(),
+                             kAlignRight,
+                             true});
+    // Across the top of the chart while the table's inputs are refused: the table and
+    // the chart, dimmed, still show the last inputs that were taken.
+    staleNote_ = AddLabel(this, {"staleNote",
+                                 {120, 720, 9360, 600},
+                                 kUnicode9Bold,
+                                 Qt::black,
+                                 kPaleYellow,
+                                 QString(),
+                                 kAlignCentre,
+                                 true});
+    staleNote_->hide();
+    auto* dimmed = new QGraphicsOpacityEffect(chart_);
+    dimmed->setOpacity(0.35);
+    dimmed->setEnabled(false);
+    chart_->setGraphicsEffect(dimmed);
 
-    for (QListWidget* list : {soil_, hazardLevel_, zone_, importance_, lateralSystem_}) {
+    for (QListWidget* list : choices_.Lists()) {
         connect(list, &QListWidget::itemSelectionChanged, this, &Form_Teif::RefreshTable);
     }
     connect(step_, &QComboBox::currentIndexChanged, this, &Form_Teif::RefreshTable);
     connect(lastPeriod_, &QLineEdit::textChanged, this, &Form_Teif::RefreshTable);
     connect(markerPeriod_, &QLineEdit::textChanged, this, &Form_Teif::RefreshChart);
     connect(withAcceleration_, &QCheckBox::toggled, this, &Form_Teif::RefreshChart);
-    connect(copy, &QPushButton::clicked, this, &Form_Teif::CopyTable);
-    connect(save, &QPushButton::clicked, this, &Form_Teif::SaveEtabsFile);
 
     RefreshTable();
     lastPeriod_->setFocus();
@@ -260,13 +298,10 @@ void Form_Teif::RefreshTable() {
         ShowFault();
         return;
     }
-    const seismic::SpectrumTableInputs in{.choices = {.soil = desktop::SelectedRow(soil_),
-                                                      .hazardLevel = desktop::SelectedRow(hazardLevel_),
-                                                      .zone = desktop::SelectedRow(zone_),
-                                                      .importance = desktop::SelectedRow(importance_),
-                                                      .lateralSystem = desktop::SelectedRow(lateralSystem_)},
-                                          .lastPeriod = *last,
-                                          .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
+    seismic::SpectrumTableInputs in{.choices = {},
+                                    .lastPeriod = *last,
+                                    .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
+    choices_.ReadLists(in.choices);
     auto table = seismic::ComputeSpectrumTable(in);
     if (!table) {
         tableFault_ = RefusalText(table.refusal());
@@ -304,6 +339,22 @@ void Form_Teif::RefreshChart() {
 
 void Form_Teif::ShowFault() {
     fault_->setText(tableFault_.isEmpty() ? markerFault_ : tableFault_);
+    // A refused table input leaves the last table in place, but nothing may leave the
+    // window that does not match the inputs on the screen.
+    const bool stale = !tableFault_.isEmpty();
+    copy_->setEnabled(!stale);
+    save_->setEnabled(!stale);
+    chart_->graphicsEffect()->setEnabled(stale);
+    // A scroll area paints its rows past a graphics effect: the table greys by colour.
+    SetColours(grid_, stale ? kStaleText : Qt::black, stale ? kLightGrey : Qt::white);
+    staleNote_->setVisible(stale);
+    if (stale && !model_->Rows().empty()) {
+        staleNote_->setText(QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "
+                                           "ورودي هاي پذيرفته شده است (تا %1 ثانيه)؛ تا درست شدن "
+                                           "ورودي، کپي و ذخيره فايل غيرفعال است.")
+                                .arg(Rounded(model_->Rows().back().T, 4)));
+        staleNote_->raise();
+    }
 }
 
 void Form_Teif::FollowMouse(std::optional<double> period) {
@@ -323,13 +374,9 @@ void Form_Teif::SaveEtabsFile() {
     if (path.isEmpty()) return;
     const QByteArray text =
         EtabsText(model_->Rows(), etabsB_->isChecked() ? EtabsValue::B : EtabsValue::Sa).toUtf8();
-    // The text goes to a temporary file beside the target, which takes the target's
-    // name only once it is complete: a failed write leaves nothing behind.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return;
-    TellRefusal(this,
-                QStringLiteral("فايل طيف ذخيره نشد؛ لطفا مسير ديگري انتخاب کنيد:\n%1")
-                    .arg(QDir::toNativeSeparators(path)),
+    const std::optional<QString> failure = desktop::WriteWholeFile(path, text);
+    if (!failure) return;
+    TellRefusal(this, *failure + QStringLiteral("\nلطفا مسير ديگري انتخاب کنيد."),
                 QStringLiteral("ذخيره فايل انجام نشد"));
 }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "control_tables.h"
 #include "spectrum_table.h"
 #include "window.h"
 
@@ -17,7 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 
@@ -43,17 +44,16 @@ class Form_Teif : public FixedWindow {
     void CopyTable();
     void SaveEtabsFile();
 
-    QListWidget* soil_ = nullptr;            // List1
-    QListWidget* hazardLevel_ = nullptr;     // List2
-    QListWidget* zone_ = nullptr;            // List3
-    QListWidget* importance_ = nullptr;      // List4
-    QListWidget* lateralSystem_ = nullptr;   // List5
-    QLineEdit* lastPeriod_ = nullptr;        // Text1
-    QComboBox* step_ = nullptr;              // Combo1
-    QLineEdit* markerPeriod_ = nullptr;      // Text2
-    QCheckBox* withAcceleration_ = nullptr;  // Check1
-    QRadioButton* etabsB_ = nullptr;         // Option1
-    QLabel* fault_ = nullptr;                // Label1(12)
+    InputTable<seismic::SpectrumChoices> choices_;  // List1 to List5
+    QLineEdit* lastPeriod_ = nullptr;               // Text1
+    QComboBox* step_ = nullptr;                     // Combo1
+    QLineEdit* markerPeriod_ = nullptr;             // Text2
+    QCheckBox* withAcceleration_ = nullptr;         // Check1
+    QRadioButton* etabsB_ = nullptr;                // Option1
+    QLabel* fault_ = nullptr;                       // Label1(10)
+    QLabel* staleNote_ = nullptr;  // over the chart while the table's inputs are refused
+    QPushButton* copy_ = nullptr;  // Command1
+    QPushButton* save_ = nullptr;  // Command2
     SpectrumTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;      // Grid1
     SpectrumChart* chart_ = nullptr;  // Picture1

@@ -26,4 +26,8 @@ QStringList AnalyticalImportanceRows() {
     return rows;
 }
 
+QString LateralSystemName(int row) {
+    return RowTexts(seismic::LateralSystem).value(row);
+}
+
 }  // namespace ui

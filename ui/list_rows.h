@@ -19,6 +19,9 @@ QStringList RowTexts(const seismic::CodeTable<Values, Count>& table) {
     return rows;
 }
 
+// The name of a lateral system as its list shows it; empty for none.
+QString LateralSystemName(int row);
+
 // HazardZone rows with three spaces after the value in the medium and low rows.
 QStringList AnalyticalZoneRows();
 

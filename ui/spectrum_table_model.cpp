@@ -6,22 +6,6 @@
 
 namespace ui {
 
-namespace {
-
-// The window's column headings; A·B·I/Ru with its multiplication dots.
-QString Heading(SpectrumColumn column) {
-    switch (column) {
-        case SpectrumColumn::T:
-            return QStringLiteral("T (s)");
-        case SpectrumColumn::Sa:
-            return QStringLiteral("A·B·I/Ru");
-        default:
-            return ColumnName(column);
-    }
-}
-
-}  // namespace
-
 SpectrumTableModel::SpectrumTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SpectrumTableModel::SetRows(std::vector<seismic::SpectrumRow> rows) {
@@ -48,7 +32,7 @@ QVariant SpectrumTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return Heading(static_cast<SpectrumColumn>(section));
+    return ColumnName(static_cast<SpectrumColumn>(section));
 }
 
 }  // namespace ui

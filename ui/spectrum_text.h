@@ -19,7 +19,8 @@ inline constexpr int kSpectrumColumns = 5;
 // single, B1 and N double).
 QString CellText(const seismic::SpectrumRow& row, SpectrumColumn column);
 
-// A plain ASCII column name for other programs: T, B1, N, B, ABI/Ru.
+// The name of a column, the same in the window's table header and in the first line
+// of the copy: T, B1, N, B, ABI/Ru, in plain ASCII so that any program reads it.
 QString ColumnName(SpectrumColumn column);
 
 // Tab-separated: a line of column names, then one line per row.

@@ -1,11 +1,8 @@
 #include "storey_drawing.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "controls.h"
-#include "fonts.h"
 #include "numbers.h"
+#include "palette.h"
 #include "sketch.h"
 #include "twips.h"
 
@@ -65,9 +62,6 @@ QColor LevelLineColour(int storey) {
     return QColor::fromHsv(300 * (storey - 1) / (kStoreyRows - 1), 255, 255);
 }
 
-// The storey forces are written in the usual desktop active-caption blue.
-const QColor kActiveCaption(153, 180, 209);
-
 void DrawBuilding(Sketch* sketch) {
     sketch->AddRect(TwipsRect(kOutlineLeft, kOutlineTop, kOutlineWidth, kOutlineHeight), Qt::white,
                     QColor(), 1, QStringLiteral("Shape1"));
@@ -116,28 +110,54 @@ StoreyDrawing::StoreyDrawing(QWidget* window) {
     DrawBuilding(sketch);
     DrawBase(sketch);
 
-    const QFont captionFont = desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 9.75, true);
-    AddLabel(window, QStringLiteral("LabelTitle"),
-             QStringLiteral("توزيع نيروي زلزله در تراز طبقات - تا 35 طبقه ساختمان"),
-             TwipsRect(8280, 120, 4815, 375), captionFont, Qt::white, QColor(), kAlignCentre);
+    const Font captionFont{desktop::Face::ArialUnicode, 9.75, true};
+    AddLabel(window, {"LabelTitle",
+                      {8280, 120, 4815, 375},
+                      captionFont,
+                      Qt::white,
+                      QColor(),
+                      QStringLiteral("توزيع نيروي زلزله در تراز طبقات - تا 35 طبقه ساختمان"),
+                      kAlignCentre});
     // Beside the base line, just under storey 1's force box, so that no force box
     // covers it.
-    AddLabel(window, QStringLiteral("LabelBase"), QStringLiteral("تراز پايه"),
-             TwipsRect(11160, kBase - 90, 2775, 375), captionFont, Qt::white, QColor(), kAlignLeft);
-    AddLabel(window, QStringLiteral("LabelL"), QStringLiteral("L"), TwipsRect(9960, 9360, 735, 495),
-             captionFont, Qt::white, QColor(), Qt::AlignHCenter | Qt::AlignTop);
+    AddLabel(window, {"LabelBase",
+                      {11160, kBase - 90, 2775, 375},
+                      captionFont,
+                      Qt::white,
+                      QColor(),
+                      QStringLiteral("تراز پايه"),
+                      kAlignLeft});
+    AddLabel(window, {"LabelL",
+                      {9960, 9360, 735, 495},
+                      captionFont,
+                      Qt::white,
+                      QColor(),
+                      QStringLiteral("L"),
+                      Qt::AlignHCenter | Qt::AlignTop,
+                      false,
+                      QMargins(),
+                      TextDirection::LeftToRight});
 
-    const QFont storeyFont = desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 7, true);
-    const QFont forceFont = desktop::FaceFont(QStringLiteral("@Arial Unicode MS"), 8, true);
+    const Font storeyFont{desktop::Face::ArialUnicode, 7, true};
+    const Font forceFont{desktop::Face::ArialUnicode, 8, true};
     for (int storey = kStoreyRows; storey >= 1; --storey) {
         const int top = CaptionTop(storey);
-        AddLabel(window, QStringLiteral("LabelST%1").arg(storey),
-                 QStringLiteral("ST%1").arg(storey), TwipsRect(10200, top, 375, 255), storeyFont,
-                 Qt::white, Qt::black, kAlignCentre);
-        QLineEdit* box =
-            AddReadout(window, ArrayName(QStringLiteral("Text7"), ForceBoxIndex(storey)),
-                       TwipsRect(11160, top, 2055, 285), forceFont, kActiveCaption);
-        box->setAlignment(kAlignLeft);
+        AddLabel(window, {QStringLiteral("LabelST%1").arg(storey),
+                          {10200, top, 375, 255},
+                          storeyFont,
+                          Qt::white,
+                          Qt::black,
+                          QStringLiteral("ST%1").arg(storey),
+                          kAlignCentre,
+                          false,
+                          QMargins(),
+                          TextDirection::LeftToRight});
+        // "F1 =   12.5   ton" is Latin and digits only: left to right, so that "ton"
+        // stays after its number.
+        QWidget* box = AddResultWidget(
+            window, ArrayName(QStringLiteral("Text7"), ForceBoxIndex(storey)),
+            {11160, top, 2055, 285}, forceFont, kActiveCaptionBlue, ResultShape::Box, kAlignLeft,
+            Qt::black, QString(), TextDirection::LeftToRight);
         forceBoxes_[static_cast<std::size_t>(storey - 1)] = box;
     }
 }
@@ -147,9 +167,10 @@ void StoreyDrawing::ShowForces(
     const std::array<double, seismic::kStoreyRows>& forces) {
     for (int storey = kStoreyRows; storey >= 1; --storey) {
         const auto row = static_cast<std::size_t>(storey - 1);
-        forceBoxes_[row]->setText(storeys[row].height > 0.0f
-                                      ? ForceLabel(storey) + Rounded(forces[row], 2) + kTonUnit
-                                      : QString());
+        SetResultText(forceBoxes_[row],
+                      storeys[row].height > 0.0f
+                          ? ForceLabel(storey) + Rounded(forces[row], 2) + kTonUnit
+                          : QString());
     }
 }
 

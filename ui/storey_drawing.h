@@ -11,7 +11,6 @@
 
 #include "storey_distribution.h"
 
-class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -30,7 +29,7 @@ class StoreyDrawing {
                     const std::array<double, seismic::kStoreyRows>& forces);
 
   private:
-    std::array<QLineEdit*, seismic::kStoreyRows> forceBoxes_{};  // [0] is storey 1
+    std::array<QWidget*, seismic::kStoreyRows> forceBoxes_{};  // [0] is storey 1
 };
 
 }  // namespace ui

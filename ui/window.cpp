@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include <QKeyEvent>
+
 #include "controls.h"
 
 namespace ui {
@@ -13,6 +15,14 @@ FixedWindow::FixedWindow(QWidget* opener, const QString& name, const QString& ca
     setFixedSize(client);
     setModal(true);
     SetColours(this, Qt::white, background);
+}
+
+void FixedWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !ControlsWithRole(this, Role::Input).isEmpty()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace ui

@@ -15,6 +15,12 @@ class FixedWindow : public QDialog {
     // `client` is the size of the client area in pixels (see TwipsSize).
     FixedWindow(QWidget* opener, const QString& name, const QString& caption, QSize client,
                 const QColor& background);
+
+  protected:
+    // Esc closes a window of fixed content (a figure, a note, a reference) but not one
+    // that holds typed inputs, whose boxes would be lost with it. Enter is the
+    // dialog's: it presses the compute button, when the window has one.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Creates a fresh window over `opener`, shows it modally and destroys it on return.

@@ -159,8 +159,8 @@ QPointF LabelPoint(const QPainterPath& path) {
     return best;
 }
 
-QFont CanvasFont(const char* face, int pixels, bool bold) {
-    QFont font = desktop::FaceFont(QString::fromLatin1(face), 10, bold);
+QFont CanvasFont(desktop::Face face, int pixels, bool bold) {
+    QFont font = desktop::FaceFont(face, 10, bold);
     font.setPixelSize(pixels);
     return font;
 }
@@ -190,7 +190,7 @@ void DrawMap(QPainter& painter) {
     painter.strokePath(land, QPen(kMapOutline, 1.6));
 
     painter.setPen(kMapProvinceBorder.lighter(150));
-    painter.setFont(CanvasFont("B Nazanin", 9, false));
+    painter.setFont(CanvasFont(desktop::Face::Nazanin, 9, false));
     // A name is written only where it fits inside its province.
     for (qsizetype i = 0; i < provinces.size(); ++i) {
         const QString& name = Provinces()[i].name;
@@ -203,10 +203,10 @@ void DrawMap(QPainter& painter) {
 void DrawLegend(QPainter& painter) {
     const double right = kColumnLeft + kColumnWidth;
     painter.setPen(kTitleColour);
-    painter.setFont(CanvasFont("B Mehr", 20, true));
+    painter.setFont(CanvasFont(desktop::Face::Mehr, 20, true));
     DrawPersian(painter, QRectF(kColumnLeft, 24, kColumnWidth, 34),
                 QStringLiteral("مرز استان هاي ايران"));
-    painter.setFont(CanvasFont("B Mehr", 16, true));
+    painter.setFont(CanvasFont(desktop::Face::Mehr, 16, true));
     DrawPersian(painter, QRectF(kColumnLeft, 86, kColumnWidth, 30),
                 QStringLiteral("پهنه هاي خطر نسبي زلزله"));
 
@@ -224,9 +224,9 @@ void DrawLegend(QPainter& painter) {
         painter.setBrush(kZoneColours[static_cast<std::size_t>(zone)]);
         painter.drawRect(QRectF(right - kSwatchWidth, top + 6, kSwatchWidth, 28));
         const QRectF textBox(kColumnLeft, top, kColumnWidth - kSwatchWidth - 10, 26);
-        painter.setFont(CanvasFont("B Mehr", 15, true));
+        painter.setFont(CanvasFont(desktop::Face::Mehr, 15, true));
         DrawPersian(painter, textBox, name);
-        painter.setFont(CanvasFont("@Arial Unicode MS", 13, false));
+        painter.setFont(CanvasFont(desktop::Face::ArialUnicode, 13, false));
         DrawPersian(painter, textBox.translated(0, 25),
                     QStringLiteral("شتاب مبناي طرح ") + acceleration);
     }
@@ -235,7 +235,7 @@ void DrawLegend(QPainter& painter) {
     painter.setPen(QPen(kMapProvinceBorder, 1));
     painter.drawLine(QPointF(kColumnLeft, noteTop), QPointF(right, noteTop));
     painter.setPen(kNoteColour);
-    painter.setFont(CanvasFont("B Mehr", 15, true));
+    painter.setFont(CanvasFont(desktop::Face::Mehr, 15, true));
     DrawPersian(painter,
                 QRectF(kColumnLeft, noteTop + 12, kColumnWidth, kMapArea.bottom() - noteTop),
                 QStringLiteral("پهنه خطر نسبي هر محل را از نقشه رسمي و فهرست شهرهاي پيوست "

@@ -25,66 +25,115 @@ void ExpectNear(const CoefficientResult& r, float T, float B, float C, double Cm
     ExpectClose(r.K, K);
 }
 
-TEST(EmpiricalCoefficients, WindowDefaultsWithNoRowSelected) {
-    const auto r = ComputeEmpiricalCoefficients({.H = 20.0f, .W = 2500.0f});
+// The empirical cases' inputs; some have more to show than the code values below.
+constexpr EmpiricalInputs kWindowDefaults{.H = 20.0f, .W = 2500.0f};
+constexpr EmpiricalInputs kSpecialSteelMomentFrame{.H = 20.0f,
+                                                   .W = 2500.0f,
+                                                   .infill = 0,
+                                                   .zone = 0,
+                                                   .soil = 1,
+                                                   .importance = 2,
+                                                   .periodSystem = 0,
+                                                   .lateralSystem = 18,
+                                                   .increase = 0,
+                                                   .hazardLevel = 0};
+// 0.05 * 16^0.75 = 0.4, and 1.25 times that is Ts = 0.5.
+constexpr EmpiricalInputs kIncreasedPeriodOnTs{.H = 16.0f,
+                                               .W = 1000.0f,
+                                               .zone = 2,
+                                               .soil = 1,
+                                               .importance = 2,
+                                               .periodSystem = 3,
+                                               .lateralSystem = 13,
+                                               .increase = 1,
+                                               .hazardLevel = 1};
+constexpr EmpiricalInputs kTallBuilding{.H = 200.0f,
+                                        .W = 20000.0f,
+                                        .infill = 1,
+                                        .zone = 0,
+                                        .soil = 0,
+                                        .importance = 2,
+                                        .periodSystem = 1,
+                                        .lateralSystem = 15,
+                                        .hazardLevel = 0};
+constexpr EmpiricalInputs kCantilever{.H = 6.0f,
+                                      .W = 300.0f,
+                                      .zone = 0,
+                                      .soil = 0,
+                                      .importance = 2,
+                                      .periodSystem = 3,
+                                      .lateralSystem = 29};
+
+struct CodeValues {
+    float T, B, C;
+    double Cmin;
+    float V, K;
+};
+
+struct SystemFactors {
+    float Ru, Omega0, Cd, Hmax;
+};
+
+struct EmpiricalCase {
+    const char* name;
+    EmpiricalInputs in;
+    CodeValues values;
+    SystemFactors factors;
+};
+
+class EmpiricalCases : public testing::TestWithParam<EmpiricalCase> {};
+
+TEST_P(EmpiricalCases, GiveTheCodeValues) {
+    const EmpiricalCase& c = GetParam();
+    const auto r = ComputeEmpiricalCoefficients(c.in);
     ASSERT_TRUE(r.ok());
-    ExpectNear(*r, 0.7f, 1.8571429f, 0.1083333f, 0.042, 270.83334f, 1.1f);
+    const CodeValues& v = c.values;
+    ExpectNear(*r, v.T, v.B, v.C, v.Cmin, v.V, v.K);
+    EXPECT_EQ(r->Ru, c.factors.Ru);
+    EXPECT_EQ(r->Omega0, c.factors.Omega0);
+    EXPECT_EQ(r->Cd, c.factors.Cd);
+    EXPECT_EQ(r->Hmax, c.factors.Hmax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmpiricalCases,
+    testing::Values(EmpiricalCase{"WindowDefaultsWithNoRowSelected", kWindowDefaults,
+                                  CodeValues{0.7f, 1.8571429f, 0.1083333f, 0.042, 270.83334f, 1.1f},
+                                  SystemFactors{6.0f, 0.0f, 0.0f, 0.0f}},
+                    EmpiricalCase{"SpecialSteelMomentFrame", kSpecialSteelMomentFrame,
+                                  CodeValues{0.6052746f, 2.1086605f, 0.0984042f, 0.042, 246.01039f,
+                                             1.0526373f},
+                                  SystemFactors{7.5f, 3.0f, 5.5f, 200.0f}},
+                    EmpiricalCase{"IncreasedPeriodLandsExactlyOnTs", kIncreasedPeriodOnTs,
+                                  CodeValues{0.5f, 2.5f, 0.1785714f, 0.03, 178.57143f, 1.0f},
+                                  SystemFactors{3.5f, 2.0f, 3.5f, 15.0f}},
+                    EmpiricalCase{"LowerBoundGovernsForTallBuilding", kTallBuilding,
+                                  CodeValues{5.88704f, 0.2887699f, 0.042f, 0.042, 840.0f, 2.0f},
+                                  SystemFactors{7.5f, 3.0f, 5.5f, 200.0f}},
+                    EmpiricalCase{"CantileverOnThePlateau", kCantilever,
+                                  CodeValues{0.1916829f, 2.5f, 0.4375f, 0.042, 131.25f, 1.0f},
+                                  SystemFactors{2.0f, 1.5f, 2.0f, 10.0f}}),
+    [](const testing::TestParamInfo<EmpiricalCase>& info) { return info.param.name; });
+
+TEST(EmpiricalCoefficients, WindowDefaultsHoldTheSpectrumAndCminExactly) {
+    const auto r = ComputeEmpiricalCoefficients(kWindowDefaults);
+    ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r->B1, 1.7857143, 1e-7);
     EXPECT_NEAR(r->N, 1.04, 1e-8);
     // Cmin is 0.35 held as a single, times 0.12.
     EXPECT_EQ(r->Cmin, (static_cast<double>(0.35f) * 0.12) * 1.0f);
-    EXPECT_EQ(r->Ru, 6.0f);
-    EXPECT_EQ(r->Omega0, 0.0f);
-    EXPECT_EQ(r->Cd, 0.0f);
-    EXPECT_EQ(r->Hmax, 0.0f);
-}
-
-TEST(EmpiricalCoefficients, SpecialSteelMomentFrame) {
-    const auto r = ComputeEmpiricalCoefficients({.H = 20.0f,
-                                                 .W = 2500.0f,
-                                                 .infill = 0,
-                                                 .zone = 0,
-                                                 .soil = 1,
-                                                 .importance = 2,
-                                                 .periodSystem = 0,
-                                                 .lateralSystem = 18,
-                                                 .increase = 0,
-                                                 .hazardLevel = 0});
-    ASSERT_TRUE(r.ok());
-    ExpectNear(*r, 0.6052746f, 2.1086605f, 0.0984042f, 0.042, 246.01039f, 1.0526373f);
-    EXPECT_EQ(r->Ru, 7.5f);
-    EXPECT_EQ(r->Omega0, 3.0f);
-    EXPECT_EQ(r->Cd, 5.5f);
-    EXPECT_EQ(r->Hmax, 200.0f);
 }
 
 TEST(EmpiricalCoefficients, IncreasedPeriodLandsExactlyOnTs) {
-    // 0.05 * 16^0.75 = 0.4, and 1.25 times that is Ts = 0.5: N stays 1.
-    const auto r = ComputeEmpiricalCoefficients({.H = 16.0f,
-                                                 .W = 1000.0f,
-                                                 .zone = 2,
-                                                 .soil = 1,
-                                                 .importance = 2,
-                                                 .periodSystem = 3,
-                                                 .lateralSystem = 13,
-                                                 .increase = 1,
-                                                 .hazardLevel = 1});
+    // At Ts itself N is still 1.
+    const auto r = ComputeEmpiricalCoefficients(kIncreasedPeriodOnTs);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r->T, 0.5f);
     EXPECT_EQ(r->N, 1.0);
-    ExpectNear(*r, 0.5f, 2.5f, 0.1785714f, 0.03, 178.57143f, 1.0f);
 }
 
 TEST(EmpiricalCoefficients, LowerBoundGovernsForTallBuilding) {
-    const auto r = ComputeEmpiricalCoefficients({.H = 200.0f,
-                                                 .W = 20000.0f,
-                                                 .infill = 1,
-                                                 .zone = 0,
-                                                 .soil = 0,
-                                                 .importance = 2,
-                                                 .periodSystem = 1,
-                                                 .lateralSystem = 15,
-                                                 .hazardLevel = 0});
+    const auto r = ComputeEmpiricalCoefficients(kTallBuilding);
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r->T, 5.887f, 5e-4);
     EXPECT_EQ(r->N, 1.7);
@@ -92,18 +141,6 @@ TEST(EmpiricalCoefficients, LowerBoundGovernsForTallBuilding) {
     EXPECT_EQ(r->C, static_cast<float>(r->Cmin));
     EXPECT_EQ(r->V, 840.0f);
     EXPECT_EQ(r->K, 2.0f);
-}
-
-TEST(EmpiricalCoefficients, CantileverOnThePlateau) {
-    const auto r = ComputeEmpiricalCoefficients({.H = 6.0f,
-                                                 .W = 300.0f,
-                                                 .zone = 0,
-                                                 .soil = 0,
-                                                 .importance = 2,
-                                                 .periodSystem = 3,
-                                                 .lateralSystem = 29});
-    ASSERT_TRUE(r.ok());
-    ExpectNear(*r, 0.1916829f, 2.5f, 0.4375f, 0.042, 131.25f, 1.0f);
 }
 
 TEST(EmpiricalCoefficients, InfillFactorOnlyForFramesWithIt) {

@@ -1,9 +1,13 @@
 #include "number_text.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -24,19 +28,32 @@ TEST_P(SingleTexts, AreRoundedAndShortest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SingleTexts,
-    testing::Values(SingleText{0.8125f, 3, "0.812"},  // exact tie to even
-                    SingleText{13.75f, 1, "13.8"},    // exact tie to even
-                    SingleText{0.0625f, 3, "0.062"},  // exact tie to even
-                    SingleText{2.5f, 0, "2"},         // exact tie to even
-                    SingleText{0.7f, 4, "0.7"},       // 0.699999988 is no tie
-                    SingleText{270.83334f, 1, "270.8"}, SingleText{0.1083333f, 4, "0.1083"},
-                    SingleText{1.8571429f, 3, "1.857"},
-                    SingleText{2.5f, 3, "2.5"},    // no trailing zeros
-                    SingleText{840.0f, 1, "840"},  // no point
-                    SingleText{-1.25f, 5, "-1.25"}, SingleText{-0.00001f, 2, "0"},  // never "-0"
-                    SingleText{0.0f, 4, "0"},
-                    SingleText{1234567.8f, 1, "1234567.8"},  // more digits than 7 read back
-                    SingleText{3.4e38f, 1, "3.4E+38"}));
+    testing::Values(
+        SingleText{0.8125f, 3, "0.812"},  // exact tie to even
+        SingleText{13.75f, 1, "13.8"},    // exact tie to even
+        SingleText{0.0625f, 3, "0.062"},  // exact tie to even
+        SingleText{2.5f, 0, "2"},         // exact tie to even
+        SingleText{0.7f, 4, "0.7"},       // 0.699999988 is no tie
+        SingleText{270.83334f, 1, "270.8"}, SingleText{0.1083333f, 4, "0.1083"},
+        SingleText{1.8571429f, 3, "1.857"}, SingleText{2.5f, 3, "2.5"},  // no trailing zeros
+        SingleText{840.0f, 1, "840"},                                    // no point
+        SingleText{-1.25f, 5, "-1.25"}, SingleText{-0.00001f, 2, "0"},   // never "-0"
+        SingleText{0.0f, 4, "0"},
+        // Seven significant digits, where the decimals asked for hold more:
+        SingleText{1234567.8f, 1, "1234568"},     // the single 1234567.75
+        SingleText{14226.235f, 4, "14226.24"},    // the single 14226.2353515625
+        SingleText{-108.33334f, 5, "-108.3333"},  // B at T = -0.03 s, soil row 3
+        SingleText{0.01f, 5, "0.01"},             // 0.0099999998: the rounding carries over
+        // Exact ties at the 7th digit go to the even digit:
+        SingleText{109982.75f, 2, "109982.8"},  // Wt: 35 storeys of 2999.5 t, 5000.25 t foundation
+        SingleText{1.0078125f, 7, "1.007812"}, SingleText{1.0234375f, 7, "1.023438"},
+        SingleText{-1.0078125f, 7, "-1.007812"}, SingleText{12.515625f, 6, "12.51562"},
+        SingleText{12.546875f, 6, "12.54688"}, SingleText{1048576.5f, 1, "1048576"},
+        SingleText{1048577.5f, 1, "1048578"},
+        // Below 1 never in the exponent form, from 1e7 on always:
+        SingleText{5e-6f, 6, "0.000005"}, SingleText{1e-10f, 17, "0.0000000001"},
+        SingleText{9999999.0f, 0, "9999999"}, SingleText{1e7f, 0, "1E+07"},
+        SingleText{12345678.0f, 2, "1.2345678E+07"}, SingleText{3.4e38f, 1, "3.4E+38"}));
 
 struct DoubleText {
     double value;
@@ -50,25 +67,50 @@ TEST_P(DoubleTexts, AreRoundedAndShortest) {
     EXPECT_EQ(RoundedText(GetParam().value, GetParam().decimals), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, DoubleTexts,
-                         testing::Values(DoubleText{0.125, 2, "0.12"},  // exact tie to even
-                                         DoubleText{0.375, 2, "0.38"},  // exact tie to even
-                                         DoubleText{7699.999999999999, 2, "7700"},
-                                         DoubleText{1.7499999999999998, 2, "1.75"},
-                                         DoubleText{0.041999999284744259, 4, "0.042"},
-                                         DoubleText{1.0175, 5, "1.0175"},
-                                         DoubleText{1.2333333333333334, 5, "1.23333"},
-                                         DoubleText{20.0 / 11.0, 2, "1.82"},
-                                         DoubleText{123456789012.345, 2, "123456789012.35"},
-                                         DoubleText{1e20, 2, "1E+20"},
-                                         DoubleText{-2.5e-7, 9, "-2.5E-07"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DoubleTexts,
+    testing::Values(
+        DoubleText{0.125, 2, "0.12"},  // exact tie to even
+        DoubleText{0.375, 2, "0.38"},  // exact tie to even
+        DoubleText{7699.999999999999, 2, "7700"}, DoubleText{1.7499999999999998, 2, "1.75"},
+        DoubleText{0.041999999284744259, 4, "0.042"}, DoubleText{1.0175, 5, "1.0175"},
+        DoubleText{1.2333333333333334, 5, "1.23333"}, DoubleText{20.0 / 11.0, 2, "1.82"},
+        DoubleText{123456789012.345, 2, "123456789012.35"},
+        // Fifteen significant digits, where the decimals asked for hold more:
+        DoubleText{2.0 / 3.0, 17, "0.666666666666667"},
+        DoubleText{-1234567.123456789, 17, "-1234567.12345679"},
+        // Exact ties at the 15th digit go to the even digit:
+        DoubleText{1.000030517578125, 15, "1.00003051757812"},  // 1 + 2^-15
+        DoubleText{1.000091552734375, 15, "1.00009155273438"},  // 1 + 3 * 2^-15
+        DoubleText{100000000000000.5, 1, "100000000000000"},
+        DoubleText{100000000000001.5, 1, "100000000000002"},
+        // Below 1 never in the exponent form, from 1e15 on always:
+        DoubleText{-2.5e-7, 9, "-0.00000025"}, DoubleText{999999999999999.0, 0, "999999999999999"},
+        DoubleText{1e15, 0, "1E+15"}, DoubleText{1e20, 2, "1E+20"}));
 
-TEST(NumberText, TableValuesUnrounded) {
-    EXPECT_EQ(ShortestText(7.5f), "7.5");
-    EXPECT_EQ(ShortestText(200.0f), "200");
-    EXPECT_EQ(ShortestText(0.0f), "0");
-    EXPECT_EQ(ShortestText(5.5f), "5.5");
+struct UnroundedText {
+    float value;
+    const char* text;
+};
+
+class TableValueTexts : public testing::TestWithParam<UnroundedText> {};
+
+TEST_P(TableValueTexts, AreUnroundedWithSevenDigits) {
+    EXPECT_EQ(ShortestText(GetParam().value), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TableValueTexts,
+    testing::Values(UnroundedText{7.5f, "7.5"}, UnroundedText{200.0f, "200"},
+                    UnroundedText{0.0f, "0"}, UnroundedText{-0.0f, "0"}, UnroundedText{5.5f, "5.5"},
+                    UnroundedText{0.35f, "0.35"},             // the single 0.349999994
+                    UnroundedText{270.83334f, "270.8333"},    // 8 digits read back
+                    UnroundedText{1.0078125f, "1.007812"},    // exact tie to even
+                    UnroundedText{-1.0234375f, "-1.023438"},  // exact tie to even
+                    UnroundedText{5e-6f, "0.000005"},
+                    UnroundedText{1.401298e-45f,
+                                  "0.000000000000000000000000000000000000000000001401298"},
+                    UnroundedText{12345678.0f, "1.2345678E+07"}));
 
 struct ReadCase {
     const char* text;
@@ -92,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"۲۵۰۰", 2500.0f},  // Persian digits
                     ReadCase{"٠٫٣٥", 0.35f},    // Arabic-Indic digits and separator
                     ReadCase{"۱۳٫۷۵", 13.75f},
+                    ReadCase{"20/5", 20.5f},  // "/" as Persian writing separates decimals
+                    ReadCase{"۲۰/۵", 20.5f}, ReadCase{"1/4", 1.4f}, ReadCase{"-۰/۳۵", -0.35f},
+                    ReadCase{"/5", 0.5f}, ReadCase{"2/5e1", 25.0f},
                     ReadCase{"3.4028234e38", std::numeric_limits<float>::max()}));
 
 struct UnreadableCase {
@@ -117,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"-", Refusal::NotANumber}, UnreadableCase{"1e", Refusal::NotANumber},
         UnreadableCase{"e5", Refusal::NotANumber}, UnreadableCase{"--1", Refusal::NotANumber},
         UnreadableCase{"0x10", Refusal::NotANumber}, UnreadableCase{"nan", Refusal::NotANumber},
-        UnreadableCase{"inf", Refusal::NotANumber}, UnreadableCase{"1/4", Refusal::NotANumber},
+        UnreadableCase{"inf", Refusal::NotANumber}, UnreadableCase{"1/2/3", Refusal::NotANumber},
+        UnreadableCase{"1/2.5", Refusal::NotANumber},  // one separator, whichever it is
+        UnreadableCase{"۱٫۲/۵", Refusal::NotANumber}, UnreadableCase{"/", Refusal::NotANumber},
+        UnreadableCase{"1,250", Refusal::NotANumber},  // digit grouping
+        UnreadableCase{"1٬250", Refusal::NotANumber}, UnreadableCase{"۱٬۲۵۰", Refusal::NotANumber},
+        UnreadableCase{"1 250", Refusal::NotANumber},
         UnreadableCase{"\xDB", Refusal::NotANumber},  // cut UTF-8 sequence
         UnreadableCase{"۲ب", Refusal::NotANumber},
         UnreadableCase{"1e39", Refusal::NumberOutOfRange},
@@ -137,7 +187,31 @@ TEST(NumberText, ReadingAndWritingIgnoreTheProcessLocale) {
     if (!switched) GTEST_SKIP() << "no comma locale installed; checked in the C locale only";
 }
 
-TEST(NumberText, EveryWrittenTextReadsBackToItsValue) {
+// The value of a decimal text, for comparing texts in different forms.
+double ValueOf(std::string_view text) {
+    double value = std::nan("");
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// An independent writer: the C library's printf, which also rounds the exact value half
+// to even. The value to n decimals, held again in the precision of F:
+template <class F>
+F PrintfRounded(F value, int decimals) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    F rounded{};
+    std::from_chars(buffer, buffer + std::strlen(buffer), rounded);
+    return rounded;
+}
+// and the value of its text with that many significant digits.
+double PrintfDigits(double value, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    return ValueOf(buffer);
+}
+
+TEST(NumberText, SinglesAgreeWithPrintfAndReadBackToTheSameText) {
     std::mt19937 random(2800);
     std::uniform_int_distribution<std::uint32_t> bits;
     std::uniform_int_distribution<int> places(0, 5);
@@ -147,11 +221,38 @@ TEST(NumberText, EveryWrittenTextReadsBackToItsValue) {
         if (!std::isfinite(value)) continue;
         ++checked;
         const std::string unrounded = ShortestText(value);
-        ASSERT_EQ(*ReadSingle(unrounded), value == 0 ? 0.0f : value) << unrounded;
-        const std::string rounded = RoundedText(value, places(random));
+        const auto unroundedBack = ReadSingle(unrounded);
+        ASSERT_TRUE(unroundedBack.ok()) << unrounded;
+        if (std::fabs(value) < 1e7f) {
+            EXPECT_EQ(ValueOf(unrounded), PrintfDigits(value, 7)) << unrounded;
+        } else {
+            // The exponent form keeps every digit that reads back.
+            ASSERT_EQ(*unroundedBack, value) << unrounded;
+        }
+        EXPECT_EQ(ShortestText(*unroundedBack), unrounded) << value;
+
+        const int decimals = places(random);
+        const std::string rounded = RoundedText(value, decimals);
         const auto back = ReadSingle(rounded);
         ASSERT_TRUE(back.ok()) << rounded;
         EXPECT_EQ(ShortestText(*back), rounded) << value;
+        if (std::fabs(*back) < 1e7f) {
+            EXPECT_EQ(ValueOf(rounded), PrintfDigits(PrintfRounded(value, decimals), 7)) << value;
+        }
+    }
+}
+
+TEST(NumberText, DoublesAgreeWithPrintf) {
+    std::mt19937_64 random(2800);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> power(-8, 14);
+    std::uniform_int_distribution<int> places(0, 17);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, power(random));
+        const int decimals = places(random);
+        EXPECT_EQ(ValueOf(RoundedText(value, decimals)),
+                  PrintfDigits(PrintfRounded(value, decimals), 15))
+            << value << " to " << decimals;
     }
 }
 

@@ -11,6 +11,9 @@ using report::ReportLine;
 
 namespace {
 
+constexpr desktop::Face kNazanin = desktop::Face::ReportNazanin;
+constexpr desktop::Face kArial = desktop::Face::ReportArial;
+
 // A field source answering from fixed maps; names it does not hold read as empty.
 FieldSource FakeFields(const QMap<QString, QString>& texts, const QMap<QString, QString>& rows) {
     return FieldSource{[texts](const QString& name) { return texts.value(name); },
@@ -38,14 +41,27 @@ QString Spaces(int count) {
     return QString(count, u' ');
 }
 
+QString DirectionName(Qt::LayoutDirection direction) {
+    switch (direction) {
+        case Qt::LeftToRight:
+            return QStringLiteral("ltr");
+        case Qt::RightToLeft:
+            return QStringLiteral("rtl");
+        case Qt::LayoutDirectionAuto:
+            break;
+    }
+    return QStringLiteral("auto");
+}
+
 // One line as text, piece boundaries marked, so a failing comparison names the line.
 QString Describe(int number, const ReportLine& line) {
-    return QStringLiteral("#%1 (%2, %3) %4 %5 «%6»")
+    return QStringLiteral("#%1 (%2, %3) %4 %5 %6 «%7»")
         .arg(number)
         .arg(line.x)
         .arg(line.y)
-        .arg(line.face)
+        .arg(static_cast<int>(line.face))
         .arg(line.size)
+        .arg(DirectionName(line.direction))
         .arg(line.pieces.join(QStringLiteral("»«")));
 }
 
@@ -60,11 +76,11 @@ const QString kResults = QStringLiteral(" نتايج محاسبات ");
 
 // The factor lines and the credit line, the same on both pages.
 const std::vector<ReportLine> kFactorLines = {
-    {2, 21, "nazanin", 14, {Field("Label1(14)"), " = ", Field("Label1(19)")}},
-    {2, 22, "nazanin", 14, {Field("Label1(15)"), " = ", Field("Label1(22)")}},
-    {2, 23, "nazanin", 14, {Field("Label1(16)"), " = ", Field("Label1(21)")}},
-    {2, 24, "nazanin", 14, {Field("Label1(17)"), " = ", Field("Label1(20)")}},
-    {9, 27, "arial", 10, {"Seismic 2800"}},
+    {2, 21, kNazanin, 14, {Field("Label1(14)"), " = ", Field("Label1(19)")}},
+    {2, 22, kNazanin, 14, {Field("Label1(15)"), " = ", Field("Label1(22)")}},
+    {2, 23, kNazanin, 14, {Field("Label1(16)"), " = ", Field("Label1(21)")}},
+    {2, 24, kNazanin, 14, {Field("Label1(17)"), " = ", Field("Label1(20)")}},
+    {9, 27, kArial, 10, {"Seismic 2800"}},
 };
 
 std::vector<ReportLine> WithFactorLines(std::vector<ReportLine> page) {
@@ -92,28 +108,28 @@ class ReportPagesTest : public QObject {
   private slots:
     void empiricalPageFollowsItsTable() {
         const std::vector<ReportLine> expected = WithFactorLines({
-            {2, 2.5, "nazanin", 25, {kTitle}},
-            {2, 4, "nazanin", 16, {" وزن ساختمان "}},
-            {8, 4, "nazanin", 16, {Field("Text2"), " ton"}},
-            {2, 5, "nazanin", 16, {" ارتفاع ساختمان "}},
-            {8, 5, "nazanin", 16, {Field("Text1"), " m"}},
-            {2, 6, "arial", 14, {Hyphens(105)}},
-            {2, 6.5, "nazanin", 20, {Row("List5")}},
-            {2, 8, "nazanin", 14, {"  آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟ "}},
-            {10, 8, "nazanin", 14, {Row("List1")}},
-            {2, 9, "nazanin", 14, {Row("List2")}},
-            {4, 10, "nazanin", 14, {Row("List4")}},
-            {2, 11, "nazanin", 14, {" زمان تناوب تجربي به مقدار 25 درصد"}},
-            {10, 11, "nazanin", 14, {Row("List7")}},
-            {2, 12, "nazanin", 14, {" تيپ زمين "}},
-            {10, 12, "nazanin", 14, {Row("List3")}},
-            {3, 13, "nazanin", 14, {Row("List8"), " نوع پهنه با "}},
-            {2, 15, "nazanin", 14, {Row("List6")}},
-            {2, 16, "nazanin", 14, {Hyphens(32) + kResults + Hyphens(27)}},
-            {2, 17, "nazanin", 12, {Field("Text3"), Spaces(21), Field("Text6")}},
-            {2, 18, "nazanin", 16, {Field("Text9"), Field("Text8")}},
-            {1.5, 19, "nazanin", 16, {Field("Text5"), Spaces(16), Field("Text7")}},
-            {2, 20, "nazanin", 14, {Hyphens(70)}},
+            {2, 2.5, kNazanin, 25, {kTitle}, Qt::LeftToRight},
+            {2, 4, kNazanin, 16, {" وزن ساختمان "}},
+            {8, 4, kNazanin, 16, {Field("Text2"), " ton"}},
+            {2, 5, kNazanin, 16, {" ارتفاع ساختمان "}},
+            {8, 5, kNazanin, 16, {Field("Text1"), " m"}},
+            {2, 6, kArial, 14, {Hyphens(105)}},
+            {2, 6.5, kNazanin, 20, {Row("List5")}},
+            {2, 8, kNazanin, 14, {"  آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟ "}},
+            {10, 8, kNazanin, 14, {Row("List1")}},
+            {2, 9, kNazanin, 14, {Row("List2")}},
+            {4, 10, kNazanin, 14, {Row("List4")}},
+            {2, 11, kNazanin, 14, {" زمان تناوب تجربي به مقدار 25 درصد"}, Qt::RightToLeft},
+            {10, 11, kNazanin, 14, {Row("List7")}},
+            {2, 12, kNazanin, 14, {" تيپ زمين "}},
+            {10, 12, kNazanin, 14, {Row("List3")}, Qt::LeftToRight},
+            {3, 13, kNazanin, 14, {Row("List8"), " نوع پهنه با "}},
+            {2, 15, kNazanin, 14, {Row("List6")}},
+            {2, 16, kNazanin, 14, {Hyphens(32) + kResults + Hyphens(27)}},
+            {2, 17, kNazanin, 12, {Field("Text3"), Spaces(21), Field("Text6")}},
+            {2, 18, kNazanin, 16, {Field("Text9"), Field("Text8")}},
+            {1.5, 19, kNazanin, 16, {Field("Text5"), Spaces(16), Field("Text7")}},
+            {2, 20, kNazanin, 14, {Hyphens(70)}},
         });
         QCOMPARE(expected.size(), std::size_t(27));
         QCOMPARE(expected[17].pieces.front().size(), 74);
@@ -122,25 +138,25 @@ class ReportPagesTest : public QObject {
 
     void analyticalPageFollowsItsTable() {
         const std::vector<ReportLine> expected = WithFactorLines({
-            {2, 2.5, "nazanin", 25, {kTitle}},
-            {2, 4, "nazanin", 16, {" وزن ساختمان "}},
-            {8, 4, "nazanin", 16, {Field("Text2"), " ton"}},
-            {2, 5, "nazanin", 16, {" Etabs زمان تناوب تحليلي از خروجي "}},
-            {9, 5, "nazanin", 16, {Field("Text1"), " ثانيه"}},
-            {1, 6, "nazanin", 16, {Hyphens(79)}},
-            {2, 6.7, "nazanin", 20, {Row("List6")}},
-            {2, 8, "nazanin", 16, {Row("List1"), "آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟"}},
-            {2, 9, "nazanin", 14, {Row("List2")}},
-            {4, 10, "nazanin", 14, {Row("List4")}},
-            {3, 11, "nazanin", 14, {Row("List3"), " تيپ زمين "}},
-            {3, 12, "nazanin", 14, {Row("List8"), " نوع پهنه با "}},
-            {1, 14, "nazanin", 14, {Hyphens(43) + kResults + Hyphens(42)}},
-            {2, 15, "nazanin", 12, {Field("Text3"), Spaces(24), Field("Text6")}},
-            {2, 16, "nazanin", 16, {Field("Text9"), Spaces(2), Field("Text8")}},
-            {2, 17, "nazanin", 16, {Field("Text5")}},
-            {2, 18, "nazanin", 14, {Field("Text10")}},
-            {1, 19, "nazanin", 14, {Field("Text12"), Field("Text11"), Field("Text7")}},
-            {1, 20, "nazanin", 14, {Hyphens(99)}},
+            {2, 2.5, kNazanin, 25, {kTitle}, Qt::LeftToRight},
+            {2, 4, kNazanin, 16, {" وزن ساختمان "}},
+            {8, 4, kNazanin, 16, {Field("Text2"), " ton"}},
+            {2, 5, kNazanin, 16, {" Etabs زمان تناوب تحليلي از خروجي "}, Qt::LeftToRight},
+            {9, 5, kNazanin, 16, {Field("Text1"), " ثانيه"}},
+            {1, 6, kNazanin, 16, {Hyphens(79)}},
+            {2, 6.7, kNazanin, 20, {Row("List6")}},
+            {2, 8, kNazanin, 16, {Row("List1"), "آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟"}},
+            {2, 9, kNazanin, 14, {Row("List2")}},
+            {4, 10, kNazanin, 14, {Row("List4")}},
+            {3, 11, kNazanin, 14, {Row("List3"), " تيپ زمين "}, Qt::LeftToRight},
+            {3, 12, kNazanin, 14, {Row("List8"), " نوع پهنه با "}},
+            {1, 14, kNazanin, 14, {Hyphens(43) + kResults + Hyphens(42)}},
+            {2, 15, kNazanin, 12, {Field("Text3"), Spaces(24), Field("Text6")}},
+            {2, 16, kNazanin, 16, {Field("Text9"), Spaces(2), Field("Text8")}},
+            {2, 17, kNazanin, 16, {Field("Text5")}},
+            {2, 18, kNazanin, 14, {Field("Text10")}},
+            {1, 19, kNazanin, 14, {Field("Text12"), Field("Text11"), Field("Text7")}},
+            {1, 20, kNazanin, 14, {Hyphens(99)}},
         });
         QCOMPARE(expected.size(), std::size_t(24));
         QCOMPARE(expected[12].pieces.front().size(), 100);

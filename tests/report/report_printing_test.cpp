@@ -1,4 +1,9 @@
 #include <cmath>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -10,19 +15,28 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "coefficient_reports.h"
+#include "computed_texts.h"
 #include "fonts.h"
+#include "modal_windows.h"
+#include "print_service.h"
 #include "printing.h"
+#include "small_disk.h"
 
 using report::PrintChannel;
 using report::ReportLine;
+using testing_report::WhenModalOpens;
 
 namespace {
+
+constexpr desktop::Face kNazanin = desktop::Face::ReportNazanin;
+constexpr desktop::Face kArial = desktop::Face::ReportArial;
 
 constexpr int kDpi = 100;
 constexpr double kPixelsPerCm = kDpi / 2.54;
@@ -86,28 +100,12 @@ QStringList Snapshot(const QWidget* window) {
 class ComputedWindow : public QWidget {
   public:
     ComputedWindow() {
-        const QList<std::pair<QString, QString>> boxes = {
-            {"Text1", "20"},
-            {"Text2", "2500"},
-            {"Text3", " زمان تناوب تجربي  T = 0.7 ثانيه "},
-            {"Text6", " ضريب بازتاب ساختمان B = 1.857"},
-            {"Text9", "ETABS براي استفاده در "},
-            {"Text8", " ضريب زلزله C = 0.1083"},
-            {"Text5", "  ETABS براي استفاده در  K = 1.1"},
-            {"Text7", "    ضريب زلزله حداقل C= 0.042"},
-        };
-        for (const auto& [name, text] : boxes) (new QLineEdit(text, this))->setObjectName(name);
-        const QList<std::pair<QString, QString>> labels = {
-            {"Label1(14)", "ضريب رفتار سازه"},
-            {"Label1(15)", " ضريب اضافه مقاومت سازه"},
-            {"Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه"},
-            {"Label1(17)", " حداکثر ارتفاع مجاز ساختمان"},
-            {"Label1(19)", "7.5"},
-            {"Label1(22)", "3"},
-            {"Label1(21)", "5.5"},
-            {"Label1(20)", "200m"},
-        };
-        for (const auto& [name, text] : labels) (new QLabel(text, this))->setObjectName(name);
+        for (const auto& [name, text] : testing_report::ComputedBoxes()) {
+            (new QLineEdit(text, this))->setObjectName(name);
+        }
+        for (const auto& [name, text] : testing_report::ComputedLabels()) {
+            (new QLabel(text, this))->setObjectName(name);
+        }
         AddList("List1", {"بلي", "خير"}, 0);
         AddList("List3", {"I  تيپ", "II  تيپ", "III تيپ"}, 2);
         AddList("List6", {"سيستم قاب خمشي:  - فولادي ويژه"}, 0);
@@ -123,21 +121,75 @@ class ComputedWindow : public QWidget {
 };
 
 // A channel whose printer and answers the test chooses, recording what it was asked.
+// Its settings live in a file of its own; its day is 13 December 2026.
 struct FakeChannel {
     std::function<std::unique_ptr<QPrinter>()> printer = [] { return nullptr; };
+    report::NoPrinter whyNoPrinter = report::NoPrinter::NoneSetUp;
     QString answer;
     QStringList reasons;
+    QStringList suggestedNames;
     QStringList told;
+    // The print dialog's answer to what it was shown; nothing is a cancel. By default
+    // the engineer accepts the fields as they are and prints.
+    std::function<std::optional<report::PrintRequest>(const report::PrintSettings&)> dialog =
+        [](const report::PrintSettings& shown) {
+            return report::PrintRequest{.settings = shown,
+                                        .destination = report::Destination::Printer};
+        };
+    int dialogsShown = 0;
+    QTemporaryDir settingsFolder;
+    const QDate today{2026, 12, 13};
+
+    std::unique_ptr<QSettings> Settings() const {
+        return std::make_unique<QSettings>(settingsFolder.filePath("settings.ini"),
+                                           QSettings::IniFormat);
+    }
 
     PrintChannel Channel() {
-        return PrintChannel{printer,
-                            [this](QWidget*, const QString& reason) {
-                                reasons << reason;
-                                return answer;
-                            },
-                            [this](QWidget*, const QString& message) { told << message; }};
+        return PrintChannel{
+            .openPrinter = printer,
+            .whyNoPrinter = [this] { return whyNoPrinter; },
+            .askPdfPath =
+                [this](QWidget*, const QString& reason, const QString& fileName) {
+                    reasons << reason;
+                    suggestedNames << fileName;
+                    return answer;
+                },
+            .tell = [this](QWidget*, const QString& message) { told << message; },
+            .askRequest =
+                [this](QWidget*, const report::PrintSettings& remembered, QDate) {
+                    ++dialogsShown;
+                    return dialog(remembered);
+                },
+            .settings = [this] { return Settings(); },
+            .today = [this] { return today; },
+        };
     }
 };
+
+// The document information of a PDF file, through poppler's pdfinfo.
+QString PdfInfo(const QString& pdf) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    pdfinfo.waitForFinished();
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+// A local socket at `path` that accepts connections; the descriptor, or -1.
+int ListenOn(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path))) return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0) return -1;
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(socket, 4) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
 
 // A printer writing PDF to `path`, which the system would hand out as its default.
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
@@ -145,20 +197,6 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     return printer;
-}
-
-// Runs `act` on the modal window named `name` once it has opened.
-void WhenModalOpens(const QString& name, std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal->objectName() != name) return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start();
 }
 
 }  // namespace
@@ -171,11 +209,12 @@ class ReportPrintingTest : public QObject {
 
     // x and y are centimetres from the top-left corner, y the top of the text.
     void placesALineInCentimetres() {
-        const QRect ink = InkBounds(Rendered({{2, 3, "arial", 14, {"X"}}}));
+        const QRect ink = InkBounds(Rendered({{2, 3, kArial, 14, {"X"}}}));
         QVERIFY2(ink.left() >= 2 * kPixelsPerCm && ink.left() < 2 * kPixelsPerCm + 4,
                  qPrintable(QString::number(ink.left())));
         const QImage probe = Rendered({});
-        const double ascent = QFontMetricsF(desktop::FaceFont("arial", 14), &probe).ascent();
+        const double ascent =
+            QFontMetricsF(desktop::FaceFont(desktop::Face::ReportArial, 14), &probe).ascent();
         QVERIFY2(ink.top() >= 3 * kPixelsPerCm && ink.top() < 3 * kPixelsPerCm + ascent,
                  qPrintable(QString::number(ink.top())));
     }
@@ -183,7 +222,7 @@ class ReportPrintingTest : public QObject {
     // A page wider than the device is drawn uniformly smaller, from the same corner,
     // just enough to fit.
     void shrinksAPageTooWideToFit() {
-        const std::vector<ReportLine> page = {{1, 1, "arial", 14, {QString(200, u'-')}}};
+        const std::vector<ReportLine> page = {{1, 1, kArial, 14, {QString(200, u'-')}}};
         const QRect wide = InkBounds(Rendered(page, QSize(2000, 200)));
         const QRect fitted = InkBounds(Rendered(page, QSize(900, 200)));
         QVERIFY(wide.right() > 1200);
@@ -197,37 +236,35 @@ class ReportPrintingTest : public QObject {
     // A piece of spaces takes its width, so the next piece starts after it.
     void nextPieceStartsWhereThePreviousEnded() {
         const QString spaces(21, u' ');
-        const QFont font = desktop::FaceFont("nazanin", 12);
+        const QFont font = desktop::FaceFont(desktop::Face::ReportNazanin, 12);
         const QImage probe = Rendered({});
         const double width = QFontMetricsF(font, &probe).horizontalAdvance(spaces);
-        const int alone = InkBounds(Rendered({{2, 1, "nazanin", 12, {"ضريب"}}})).left();
-        const int after = InkBounds(Rendered({{2, 1, "nazanin", 12, {spaces, "ضريب"}}})).left();
+        const int alone = InkBounds(Rendered({{2, 1, kNazanin, 12, {"ضريب"}}})).left();
+        const int after = InkBounds(Rendered({{2, 1, kNazanin, 12, {spaces, "ضريب"}}})).left();
         QVERIFY(width > 20);
         QVERIFY2(
             qAbs(after - alone - width) <= 1.5,
             qPrintable(QStringLiteral("%1 -> %2, spaces %3").arg(alone).arg(after).arg(width)));
     }
 
-    // Each piece is laid out in the direction of its first letter: a space at the
-    // logical start of a Persian piece stands on its right, of a Latin piece on its left.
-    void pieceTakesTheDirectionOfItsFirstLetter_data() {
+    // Whatever a piece's direction, the spaces at its start stand on its left and those
+    // at its end on its right, so that they separate it from its neighbours in the
+    // line's left-to-right order.
+    void spacesStayAtTheirEndOfThePiece_data() {
         QTest::addColumn<QString>("words");
-        QTest::addColumn<bool>("rightToLeft");
-        QTest::addRow("Persian") << QStringLiteral("وزن ساختمان") << true;
-        QTest::addRow("Persian with a Latin symbol") << QStringLiteral("ضريب زلزله C =") << true;
-        QTest::addRow("Latin then Persian") << QStringLiteral("ETABS براي استفاده در") << false;
-        QTest::addRow("digits and Latin") << QStringLiteral("2500 ton") << false;
+        QTest::addRow("Persian") << QStringLiteral("وزن ساختمان");
+        QTest::addRow("Persian with a Latin symbol") << QStringLiteral("ضريب زلزله C =");
+        QTest::addRow("Latin then Persian") << QStringLiteral("ETABS براي استفاده در");
+        QTest::addRow("digits and Latin") << QStringLiteral("2500 ton");
     }
 
-    void pieceTakesTheDirectionOfItsFirstLetter() {
+    void spacesStayAtTheirEndOfThePiece() {
         QFETCH(QString, words);
-        QFETCH(bool, rightToLeft);
         const QString spaces(4, u' ');
-        const int spaceFirst =
-            InkBounds(Rendered({{1, 1, "nazanin", 14, {spaces + words}}})).left();
-        const int spaceLast = InkBounds(Rendered({{1, 1, "nazanin", 14, {words + spaces}}})).left();
-        QCOMPARE(spaceFirst < spaceLast, rightToLeft);
-        QCOMPARE(spaceFirst > spaceLast, !rightToLeft);
+        const int spaceFirst = InkBounds(Rendered({{1, 1, kNazanin, 14, {spaces + words}}})).left();
+        const int spaceLast = InkBounds(Rendered({{1, 1, kNazanin, 14, {words + spaces}}})).left();
+        QVERIFY2(spaceFirst > spaceLast,
+                 qPrintable(QStringLiteral("%1, %2").arg(spaceFirst).arg(spaceLast)));
     }
 
     // The page through a PDF file and back as an image: A4 portrait, its ink inside the
@@ -237,7 +274,13 @@ class ReportPrintingTest : public QObject {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("report.pdf");
         ComputedWindow window;
-        QVERIFY(report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf));
+        QVERIFY(!report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf,
+                                  "ضرايب زلزله — زمان تناوب تحليلي"));
+        const QString info = PdfInfo(pdf);
+        QVERIFY2(info.contains(QRegularExpression("Title: +ضرايب زلزله — زمان تناوب تحليلي\n")),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Creator: +Seismic 2800 \\d+\\.\\d+\\.\\d+\n")),
+                 qPrintable(info));
 
         constexpr int dpi = 100;
         const QImage page = PdfPage(pdf, dpi);
@@ -258,6 +301,29 @@ class ReportPrintingTest : public QObject {
         QVERIFY2(ink.bottom() >= pixels(27.6) && ink.bottom() <= pixels(28.2),
                  qPrintable(QString::number(ink.bottom())));
         QVERIFY2(ink.right() >= pixels(18), qPrintable(QString::number(ink.right())));
+    }
+
+    // The PDF is made whole before anything is written: on a disk too small for it the
+    // file saved before stays as it was and no part of the new one is left.
+    void pdfOnAFullDiskKeepsTheOldFile() {
+        testing_disk::SmallDisk disk;
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        const QString pdf = disk.filePath("report.pdf");
+        const QByteArray old = "%PDF-1.4 an earlier report\n";
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        ComputedWindow window;
+        const std::optional<QString> failure =
+            report::WritePdf(report::AnalyticalReportPage(report::WindowFields(&window)), pdf, "");
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains(pdf), qPrintable(*failure));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"report.pdf"});
     }
 
     // With a printer the page goes to it, on A4 portrait whatever paper it was set to,
@@ -327,9 +393,123 @@ class ReportPrintingTest : public QObject {
         FakeChannel refusing;
         const QString unreachable = folder.filePath("missing-folder/printed.pdf");
         refusing.printer = [unreachable] { return PdfPrinter(unreachable); };
-        report::PrintPage(nullptr, {}, none.Channel());
-        report::PrintPage(nullptr, {}, refusing.Channel());
+        FakeChannel unanswered;
+        unanswered.whyNoPrinter = report::NoPrinter::ServiceUnreachable;
+        for (FakeChannel* channel : {&none, &refusing, &unanswered}) {
+            report::PrintPage(nullptr, {}, "", channel->Channel());
+        }
         QVERIFY(none.reasons.front() != refusing.reasons.front());
+        QVERIFY2(none.reasons.front().contains("چاپگري روي اين رايانه تعريف نشده است"),
+                 qPrintable(none.reasons.front()));
+        QVERIFY2(unanswered.reasons.front().contains("سرويس چاپ اين رايانه پاسخ نمي دهد"),
+                 qPrintable(unanswered.reasons.front()));
+    }
+
+    // A cancelled dialog prints nothing and remembers nothing.
+    void cancelledDialogPrintsAndRemembersNothing() {
+        QTemporaryDir folder;
+        const QString printed = folder.filePath("printed.pdf");
+        FakeChannel channel;
+        channel.printer = [printed] { return PdfPrinter(printed); };
+        channel.dialog = [](const report::PrintSettings&) { return std::nullopt; };
+        ComputedWindow window;
+        report::PrintEmpiricalReport(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 1);
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(channel.reasons.isEmpty());
+        QVERIFY(channel.Settings()->allKeys().isEmpty());
+    }
+
+    // What the engineer types is remembered for the next print; with "ask every time"
+    // switched off the next Print goes straight to the printer with those fields, and
+    // Ctrl+P never asks.
+    void typedFieldsAreRememberedAndTheDialogCanBeSkipped() {
+        QTemporaryDir folder;
+        int printedPages = 0;
+        FakeChannel channel;
+        channel.printer = [&] {
+            return PdfPrinter(
+                folder.filePath(QStringLiteral("printed-%1.pdf").arg(++printedPages)));
+        };
+        ComputedWindow window;
+
+        report::PrintEmpiricalReportWithoutAsking(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 0);
+        QCOMPARE(printedPages, 1);
+
+        report::Identification typed;
+        typed.project = "برج آفتاب";
+        typed.engineer = "مهندس نمونه";
+        channel.dialog = [typed](const report::PrintSettings&) {
+            return report::PrintRequest{
+                .settings = {.identification = typed, .askEveryTime = false},
+                .destination = report::Destination::Printer};
+        };
+        report::PrintEmpiricalReport(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 1);
+        QCOMPARE(printedPages, 2);
+
+        report::PrintAnalyticalReport(&window, channel.Channel());
+        QCOMPARE(channel.dialogsShown, 1);
+        QCOMPARE(printedPages, 3);
+        const report::PrintSettings remembered = report::LoadPrintSettings(*channel.Settings());
+        QCOMPARE(remembered.identification.project, typed.project);
+        QCOMPARE(remembered.identification.engineer, typed.engineer);
+        QVERIFY(!remembered.askEveryTime);
+        // The identified pages carry the footer band: ink below the factor lines.
+        const auto inkBelowFactors = [&folder](int page) {
+            const QImage image =
+                PdfPage(folder.filePath(QStringLiteral("printed-%1.pdf").arg(page)), 30);
+            const QImage band =
+                image.copy(0, int(25.6 / 2.54 * 30), image.width(), int(1.4 / 2.54 * 30));
+            return !InkBounds(band).isNull();
+        };
+        QVERIFY(!inkBelowFactors(1));
+        QVERIFY(inkBelowFactors(2));
+        QVERIFY(inkBelowFactors(3));
+    }
+
+    // "Save as PDF" asks only where, offering the project and the Solar Hijri date as
+    // the name, and titles the file with the project and the page.
+    void savesAPdfStraightFromTheDialog() {
+        QTemporaryDir folder;
+        FakeChannel channel;
+        channel.answer = folder.filePath("saved.pdf");
+        channel.dialog = [](const report::PrintSettings& shown) {
+            report::PrintRequest request{.settings = shown,
+                                         .destination = report::Destination::Pdf};
+            request.settings.identification.project = "برج آفتاب";
+            return request;
+        };
+        ComputedWindow window;
+        report::PrintEmpiricalReport(&window, channel.Channel());
+        QCOMPARE(channel.reasons, QStringList{QString()});
+        QCOMPARE(channel.suggestedNames, QStringList{"برج آفتاب 1405-09-22.pdf"});
+        const QString info = PdfInfo(channel.answer);
+        QVERIFY2(info.contains("برج آفتاب — ضرايب زلزله — زمان تناوب تجربي"), qPrintable(info));
+    }
+
+    // The system's answer to why there is no printer comes from the CUPS server it is
+    // set to use: a socket nobody listens on is a service that does not answer, one
+    // that accepts connections is a service without printers.
+    void printServiceIsAskedWhereItIsSetUp() {
+        QTemporaryDir folder;
+        const QByteArray silent = folder.filePath("silent.sock").toLocal8Bit();
+        const QByteArray listening = folder.filePath("listening.sock").toLocal8Bit();
+        const int server = ListenOn(listening);
+        QVERIFY(server >= 0);
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", silent);
+        const bool silentAnswers = report::PrintServiceAnswers();
+        qputenv("CUPS_SERVER", listening);
+        const bool listeningAnswers = report::PrintServiceAnswers();
+        ::close(server);
+        if (before.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+        QVERIFY(!silentAnswers);
+        QVERIFY(listeningAnswers);
     }
 
     // The system's own question: declining opens no file dialog and saves nothing.
@@ -341,7 +521,8 @@ class ReportPrintingTest : public QObject {
             asked = box->text();
             box->button(QMessageBox::No)->click();
         });
-        const QString path = report::SystemChannel().askPdfPath(&window, "چاپگري نيست");
+        const QString path =
+            report::SystemChannel().askPdfPath(&window, "چاپگري نيست", "report.pdf");
         QVERIFY(path.isEmpty());
         QVERIFY(asked.startsWith("چاپگري نيست"));
     }
@@ -358,7 +539,8 @@ class ReportPrintingTest : public QObject {
             });
             qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
         });
-        const QString path = report::SystemChannel().askPdfPath(&window, "چاپگري نيست");
+        const QString path =
+            report::SystemChannel().askPdfPath(&window, "چاپگري نيست", "report.pdf");
         QCOMPARE(path, folder.filePath("report.pdf"));
     }
 };

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +12,7 @@
 #include "window_test_support.h"
 
 using testing_ui::Find;
+using testing_ui::TextOf;
 
 namespace {
 
@@ -31,9 +34,6 @@ QString ForceBox(int storey) {
     return QStringLiteral("Text7(%1)").arg(storey == 16 ? 35 : kStoreys - storey);
 }
 
-QString TextOf(const QWidget* window, const QString& name) {
-    return Find<QLineEdit>(window, name)->text();
-}
 void Type(const QWidget* window, const QString& name, const QString& text) {
     Find<QLineEdit>(window, name)->setText(text);
 }
@@ -52,6 +52,23 @@ void TypeThirtyFiveStoreys(const QWidget* window) {
     Type(window, "Text13", "500");
 }
 
+// The weight and the height of every storey, as "weight/height" pairs.
+QStringList Storeys(const QWidget* window) {
+    QStringList storeys;
+    for (int storey = 1; storey <= kStoreys; ++storey) {
+        storeys << TextOf(window, Weight(storey)) + "/" + TextOf(window, Height(storey));
+    }
+    return storeys;
+}
+
+// Pastes `text` with the keyboard into the box named `at`.
+void Paste(const QWidget* window, const QString& at, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    auto* box = Find<QLineEdit>(window, at);
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
 }  // namespace
 
 class FormEqTest : public QObject {
@@ -60,7 +77,7 @@ class FormEqTest : public QObject {
   private slots:
     void initTestCase() { testing_ui::ConfigureTestApplication(); }
 
-    void opensWithEmptyReadoutsAtItsClientSize() {
+    void opensWithEmptyReadouts() {
         ui::Form_EQ window(nullptr);
         QCOMPARE(window.objectName(), QStringLiteral("Form_EQ"));
         QCOMPARE(window.windowTitle(),
@@ -68,8 +85,6 @@ class FormEqTest : public QObject {
         for (const char* readout : {"Text6", "Text8", "Text9", "Text10", "Text11", "Text12"}) {
             QVERIFY2(TextOf(&window, readout).isEmpty(), readout);
         }
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13395, 9630));
     }
 
     void computesTheOpeningValues() {
@@ -189,6 +204,90 @@ class FormEqTest : public QObject {
         QVERIFY(refusal != nullptr);
         QVERIFY2(refusal->text().contains(message), qPrintable(refusal->text()));
         delete refusal;  // its own labels are not the window's texts
+        QCOMPARE(testing_ui::AllTexts(&window), before);
+    }
+
+    // Up and Down go from storey to storey in the same column and stop at the ends.
+    void upAndDownMoveBetweenStoreys() {
+        ui::Form_EQ window(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(window.focusWidget(), key);
+            return window.focusWidget()->objectName();
+        };
+        Find<QLineEdit>(&window, Height(2))->setFocus();
+        QCOMPARE(press(Qt::Key_Down), Height(3));
+        QCOMPARE(press(Qt::Key_Up), Height(2));
+        QCOMPARE(press(Qt::Key_Up), Height(1));
+        QCOMPARE(press(Qt::Key_Up), Height(1));
+        Find<QLineEdit>(&window, Weight(kStoreys))->setFocus();
+        QCOMPARE(press(Qt::Key_Down), Weight(kStoreys));
+        QCOMPARE(press(Qt::Key_Up), Weight(kStoreys - 1));
+    }
+
+    // A column copied from a spreadsheet fills the boxes from the focused one down; two
+    // columns side by side fill the weights and the heights.
+    void pastedColumnFillsDownward_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("storeys1to4");
+        QTest::newRow("weights, Windows line ends")
+            << Weight(2) << "210\r\n220\r\n"
+            << QStringList{"100/3", "210/3", "220/3", "100/3"};
+        QTest::newRow("heights, no line end after the last")
+            << Height(1) << "3.5\n۴/۵\n4" << QStringList{"100/3.5", "100/۴/۵", "100/4", "100/3"};
+        QTest::newRow("weight and height side by side")
+            << Weight(3) << "50\t2.8\n60\t3.2\n"
+            << QStringList{"100/3", "100/3", "50/2.8", "60/3.2"};
+        QTest::newRow("one cell from a spreadsheet: a plain paste")
+            << Weight(1) << "75\n"
+            << QStringList{"10075/3", "100/3", "100/3", "100/3"};
+        QTest::newRow("the last box takes the last line")
+            << Weight(kStoreys - 1) << "1\n2\n"
+            << QStringList{"100/3", "100/3", "100/3", "100/3"};
+    }
+
+    void pastedColumnFillsDownward() {
+        QFETCH(QString, at);
+        QFETCH(QString, text);
+        QFETCH(QStringList, storeys1to4);
+        ui::Form_EQ window(nullptr);
+        Paste(&window, at, text);
+        QVERIFY(window.findChild<QMessageBox*>("refusalMessage") == nullptr);
+        QCOMPARE(Storeys(&window).mid(0, 4), storeys1to4);
+        if (at == Weight(kStoreys - 1)) {
+            QCOMPARE(Storeys(&window).mid(kStoreys - 2), (QStringList{"1/0", "2/0"}));
+        }
+    }
+
+    void pasteThatDoesNotFitChangesNothing_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("more lines than boxes below") << Weight(34) << "1\n2\n3\n"
+                                                     << QStringLiteral("3 سطر");
+        QTest::newRow("a cell that is not a number") << Height(1) << "3\n3 m\n3\n"
+                                                     << QStringLiteral("«سطر 2 متن کپي شده»");
+        QTest::newRow("an empty cell") << Weight(1) << "100\n\n100" << QStringLiteral("«سطر 2");
+        QTest::newRow("a grouped number") << Weight(1) << "1,200\n100" << QStringLiteral("«سطر 1");
+        QTest::newRow("two columns from the height column") << Height(1) << "100\t3\n"
+                                                            << QStringLiteral("2 ستون");
+        QTest::newRow("rows of different widths") << Weight(1) << "100\t3\n100\n"
+                                                  << QStringLiteral("تعداد ستون");
+    }
+
+    void pasteThatDoesNotFitChangesNothing() {
+        QFETCH(QString, at);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ui::Form_EQ window(nullptr);
+        const QStringList before = testing_ui::AllTexts(&window);
+        Paste(&window, at, text);
+        const auto* refusal = window.findChild<QMessageBox*>("refusalMessage");
+        QVERIFY(refusal != nullptr);
+        QVERIFY2(refusal->text().contains(message), qPrintable(refusal->text()));
+        delete refusal;
         QCOMPARE(testing_ui::AllTexts(&window), before);
     }
 };

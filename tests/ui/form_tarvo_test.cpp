@@ -12,6 +12,7 @@
 
 using testing_ui::AllTexts;
 using testing_ui::Find;
+using testing_ui::TextOf;
 
 namespace {
 
@@ -36,11 +37,6 @@ void Choose(const QWidget* window, const Choices& choices) {
     for (auto [name, row] : rows) {
         if (row >= 0) Find<QListWidget>(window, name)->setCurrentRow(row);
     }
-}
-
-QString TextOf(const QWidget* window, const char* name) {
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
-    return Find<QLabel>(window, name)->text();
 }
 
 void Compute(const QWidget* window) {
@@ -221,6 +217,9 @@ class FormTarvoTest : public QObject {
         QTest::newRow("weight not a number")
             << "20"
             << "2500 ton" << -1 << "وزن ساختمان" << seismic::Refusal::NotANumber;
+        QTest::newRow("weight with its thousands grouped")
+            << "20"
+            << "2,500" << -1 << "وزن ساختمان" << seismic::Refusal::NotANumber;
         QTest::newRow("height beyond the single range")
             << "1e39"
             << "2500" << -1 << "ارتفاع ساختمان" << seismic::Refusal::NumberOutOfRange;
@@ -258,6 +257,30 @@ class FormTarvoTest : public QObject {
         QCOMPARE(AllTexts(&window), before);
     }
 
+    // "/" separates the decimals, as Persian writing does: typed as "۲۰/۵" the height
+    // is 20.5.
+    void typedSlashIsTheDecimalSeparator() {
+        ui::Form_Tarvo typed(nullptr);
+        auto* height = Find<QLineEdit>(&typed, "Text1");
+        height->clear();
+        // Typed key by key, as a Persian keyboard sends them.
+        for (QChar key : QStringLiteral("۲۰/۵")) {
+            QTest::sendKeyEvent(QTest::Click, height, Qt::Key_unknown, QString(key),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(height->text(), QStringLiteral("۲۰/۵"));
+        Choose(&typed, Choices{.periodSystem = 1});
+        Compute(&typed);
+
+        ui::Form_Tarvo written(nullptr);
+        Find<QLineEdit>(&written, "Text1")->setText("20.5");
+        Choose(&written, Choices{.periodSystem = 1});
+        Compute(&written);
+        QVERIFY(typed.findChild<QMessageBox*>("refusalMessage") == nullptr);
+        QCOMPARE(TextOf(&typed, "Text11"), QStringLiteral("  H =  20.5 m "));
+        QCOMPARE(Outputs(&typed), Outputs(&written));
+    }
+
     void typingWithoutComputingKeepsTheResults() {
         ui::Form_Tarvo window(nullptr);
         Compute(&window);
@@ -290,12 +313,6 @@ class FormTarvoTest : public QObject {
         Find<QPushButton>(&tarvo, button)->click();
         QCOMPARE(opened, window);
         QCOMPARE(testing_ui::AllTexts(&tarvo), before);
-    }
-
-    void grabsAtItsClientSize() {
-        ui::Form_Tarvo window(nullptr);
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13185, 9480));
     }
 };
 

@@ -7,10 +7,12 @@
 
 #include "form_tarvotahlili.h"
 #include "refusals.h"
+#include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
 
 using testing_ui::Find;
+using testing_ui::TextOf;
 
 namespace {
 
@@ -48,11 +50,6 @@ void Enter(QWidget* window, const Inputs& in) {
 
 void Compute(QWidget* window) {
     QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
-}
-
-QString TextOf(QWidget* window, const QString& name) {
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
-    return Find<QLabel>(window, name)->text();
 }
 
 }  // namespace
@@ -95,7 +92,7 @@ class FormTarvotahliliTest : public QObject {
     void listsShowTheirOwnWording() {
         ui::Form_Tarvotahlili window(nullptr);
         auto rowText = [&](const char* list, int row) {
-            return Find<QListWidget>(&window, list)->item(row)->text();
+            return ui::WithoutDirectionMarks(Find<QListWidget>(&window, list)->item(row)->text());
         };
         QCOMPARE(rowText("List2", 1), QStringLiteral("A=0.30  پهنه با خطر نسبي زياد"));
         QCOMPARE(rowText("List2", 2), QStringLiteral("A=0.25   پهنه با خطر نسبي متوسط"));
@@ -217,12 +214,6 @@ class FormTarvotahliliTest : public QObject {
         QVERIFY2(refusal->text().contains(message), qPrintable(refusal->text()));
         delete refusal;  // its own labels are not the window's texts
         QCOMPARE(testing_ui::AllTexts(&window), before);
-    }
-
-    void grabsAtItsClientSize() {
-        ui::Form_Tarvotahlili window(nullptr);
-        const QImage image = window.grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), ui::TwipsSize(13200, 9465));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "form_tarvozb.h"
 #include "form_z.h"
 #include "shape_factor_charts.h"
+#include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
 
@@ -62,7 +63,8 @@ class FormTarvozbTest : public QObject {
         QCOMPARE(Find<QLineEdit>(&window, "Text1")->text(), QStringLiteral("0.1"));
         auto* soil = Find<QListWidget>(&window, "List3");
         QCOMPARE(soil->count(), 5);
-        QCOMPARE(soil->item(4)->text(), QStringLiteral("خطر نسبي زياد وخيلي زياد - IV نوع"));
+        QCOMPARE(ui::WithoutDirectionMarks(soil->item(4)->text()),
+                 QStringLiteral("خطر نسبي زياد وخيلي زياد - IV نوع"));
         QVERIFY(soil->selectedItems().isEmpty());
         for (const char* name : kOutputs) QCOMPARE(Output(window, name), QString());
         QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(&window, "Text1"));
@@ -71,7 +73,8 @@ class FormTarvozbTest : public QObject {
         QCOMPARE(Find<QLabel>(&window, "Label1(0)")->geometry(),
                  ui::TwipsRect(-720, 2040, 4575, 375));
         for (const char* name : {"Command1", "Command2", "Command3"}) {
-            QCOMPARE(Find<QPushButton>(&window, name)->toolTip(), QStringLiteral("اجراء  برنامه"));
+            QCOMPARE(ui::WithoutDirectionMarks(Find<QPushButton>(&window, name)->toolTip()),
+                     QStringLiteral("اجراء  برنامه"));
         }
     }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "form_teif.h"
 #include "numbers.h"
 #include "refusals.h"
+#include "small_disk.h"
 #include "spectrum_chart.h"
 #include "twips.h"
 #include "window_test_support.h"
@@ -105,6 +107,19 @@ QString SaveTo(ui::Form_Teif& window, const QString& path) {
     window.SetSaveDialog([path](QWidget*) { return path; });
     Find<QPushButton>(&window, "Command2")->click();
     return path;
+}
+
+// Whether the table and the chart are shown as belonging to earlier inputs, and the
+// ways out of the window closed.
+bool MarkedStale(const ui::Form_Teif& window) {
+    const bool exportsOff = !Find<QPushButton>(&window, "Command1")->isEnabled() &&
+                            !Find<QPushButton>(&window, "Command2")->isEnabled();
+    const bool dimmed =
+        Chart(window)->graphicsEffect()->isEnabled() &&
+        Find<QTableView>(&window, "Grid1")->palette().color(QPalette::Text) != Qt::black;
+    const bool noted = !Find<QLabel>(&window, "staleNote")->isHidden();
+    if (exportsOff != dimmed || dimmed != noted) qFatal("the window is half marked");
+    return noted;
 }
 
 bool RefusalShown(const ui::Form_Teif& window) {
@@ -253,6 +268,42 @@ class FormTeifTest : public QObject {
         QCOMPARE(Table(window)->rowCount(), 101);
     }
 
+    // Typing "11" passes through "1": the 0 to 1 s table stays while "11" is refused,
+    // and it cannot be copied or saved, nor be taken for the table of "11".
+    void refusedRangeMarksTheTableAndStopsTheExports() {
+        ui::Form_Teif window(nullptr);
+        QVERIFY(!MarkedStale(window));
+        auto* last = Find<QLineEdit>(&window, "Text1");
+        last->selectAll();
+        QTest::keyClicks(last, "11");
+        QCOMPARE(Table(window)->rowCount(), 101);
+        QVERIFY(MarkedStale(window));
+        QVERIFY(Find<QLabel>(&window, "staleNote")->text().contains(QStringLiteral("تا 1 ثانيه")));
+        QCOMPARE(Fault(window), ui::RefusalText(seismic::Refusal::LastPeriodOutOfRange));
+        QGuiApplication::clipboard()->clear();
+        Find<QPushButton>(&window, "Command1")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+
+        QTest::keyClick(last, Qt::Key_Backspace);
+        QVERIFY(!MarkedStale(window));
+        QCOMPARE(Table(window)->rowCount(), 101);
+        last->setText("10");
+        QVERIFY(!MarkedStale(window));
+        QCOMPARE(Table(window)->rowCount(), 1001);
+    }
+
+    // One set of column names for the table on the screen and for the copy.
+    void tableAndCopyShareTheirHeaders() {
+        ui::Form_Teif window(nullptr);
+        Find<QPushButton>(&window, "Command1")->click();
+        const QString firstLine = QGuiApplication::clipboard()->text().section(u'\n', 0, 0);
+        QStringList headers;
+        for (int column = 0; column < Table(window)->columnCount(); ++column) {
+            headers << Table(window)->headerData(column, Qt::Horizontal).toString();
+        }
+        QCOMPARE(headers.join(u'\t'), firstLine);
+    }
+
     void markerStandsAtTheTypedPeriod_data() {
         QTest::addColumn<QString>("period");
         QTest::addColumn<double>("T");
@@ -382,6 +433,33 @@ class FormTeifTest : public QObject {
         ui::Form_Teif window(nullptr);
         SaveTo(window, QString());
         QVERIFY(!RefusalShown(window));
+    }
+
+    // The measured case: the 1,001 rows of 0 to 10 s do not fit on a disk of 8 KB. The
+    // engineer is told where and why, and the good file saved before stays whole.
+    void fullDiskKeepsTheOldFile() {
+        testing_disk::SmallDisk disk(8);
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        ui::Form_Teif window(nullptr);
+        SmallCase(window);
+        QFile file(SaveTo(window, disk.filePath("spectrum.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        QVERIFY(!good.isEmpty());
+
+        SetRange(window, "10", 0);
+        SaveTo(window, file.fileName());
+
+        const auto* told = window.findChild<QMessageBox*>("refusalMessage");
+        QVERIFY(told != nullptr);
+        QVERIFY2(told->text().contains(file.fileName()) &&
+                     told->text().contains("جاي خالي روي ديسک کافي نيست"),
+                 qPrintable(told->text()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"spectrum.txt"});
     }
 
     void chartIsDrawn() {

@@ -11,22 +11,23 @@
 #include "form_c1.h"
 #include "form_c3.h"
 #include "form_des.h"
+#include "form_eq.h"
+#include "form_mains.h"
 #include "form_pahnebandi.h"
+#include "form_tarvo.h"
 #include "form_tarvotahlili.h"
+#include "form_tarvozb.h"
+#include "form_teif.h"
+#include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
 #include "zoning_map.h"
 
 using testing_ui::Find;
+using testing_ui::Make;
+using Factory = testing_ui::WindowFactory;
 
 namespace {
-
-using Factory = std::function<std::unique_ptr<QWidget>()>;
-
-template <class Window>
-Factory Make() {
-    return [] { return std::make_unique<Window>(nullptr); };
-}
 
 QImage DrawnMap(QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -52,33 +53,48 @@ const QList<QColor> kLegendColours{QColor(204, 32, 32), QColor(240, 128, 24), QC
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Factory)
-
 class ReferenceWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
     void initTestCase() { testing_ui::ConfigureTestApplication(); }
 
+    // Every window but the main one opens modally over the window that opened it.
     void eachWindowGrabsAtItsClientSize_data() {
         QTest::addColumn<Factory>("make");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("main") << Factory([] { return std::make_unique<ui::Form_MAINS>(); })
+                              << "Form_MAINS" << ui::TwipsSize(13320, 9000) << false;
+        QTest::newRow("empirical")
+            << Make<ui::Form_Tarvo>() << "Form_Tarvo" << ui::TwipsSize(13185, 9480) << true;
+        QTest::newRow("analytical") << Make<ui::Form_Tarvotahlili>() << "Form_Tarvotahlili"
+                                    << ui::TwipsSize(13200, 9465) << true;
+        QTest::newRow("spectral") << Make<ui::Form_Tarvozb>() << "Form_Tarvozb"
+                                  << ui::TwipsSize(9360, 5220) << true;
+        QTest::newRow("whole spectrum")
+            << Make<ui::Form_Teif>() << "Form_Teif" << ui::TwipsSize(14400, 10200) << true;
+        QTest::newRow("storeys") << Make<ui::Form_EQ>() << "Form_EQ" << ui::TwipsSize(13395, 9630)
+                                 << true;
         QTest::newRow("map") << Make<ui::Form_PAHNEBANDI>() << "Form_PAHNEBANDI"
-                             << ui::TwipsSize(14415, 10680);
-        QTest::newRow("note") << Make<ui::Form_C1>() << "Form_C1" << ui::TwipsSize(9585, 7980);
-        QTest::newRow("appeal") << Make<ui::Form_C3>() << "Form_C3" << ui::TwipsSize(13965, 9165);
+                             << ui::TwipsSize(14415, 10680) << true;
+        QTest::newRow("note") << Make<ui::Form_C1>() << "Form_C1" << ui::TwipsSize(9585, 7980)
+                              << true;
+        QTest::newRow("appeal") << Make<ui::Form_C3>() << "Form_C3" << ui::TwipsSize(13965, 9165)
+                                << true;
         QTest::newRow("companion")
-            << Make<ui::Form_des>() << "Form_des" << ui::TwipsSize(7830, 9105);
+            << Make<ui::Form_des>() << "Form_des" << ui::TwipsSize(7830, 9105) << true;
     }
 
     void eachWindowGrabsAtItsClientSize() {
         QFETCH(Factory, make);
         QFETCH(QString, name);
         QFETCH(QSize, client);
+        QFETCH(bool, modal);
         const std::unique_ptr<QWidget> window = make();
         QCOMPARE(window->objectName(), name);
-        QVERIFY(window->isModal());
+        QCOMPARE(window->isModal(), modal);
         QCOMPARE(window->minimumSize(), window->maximumSize());
         const QImage image = window->grab().toImage();
         QCOMPARE(image.size() / image.devicePixelRatio(), client);
@@ -92,7 +108,7 @@ class ReferenceWindowsTest : public QObject {
         QVERIFY(note->text().endsWith(QStringLiteral("استفاده بفرماييد ")));
         QVERIFY(note->wordWrap());
         QCOMPARE(note->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
-        QCOMPARE(Find<QPushButton>(&window, "Command7")->text(),
+        QCOMPARE(ui::WithoutDirectionMarks(Find<QPushButton>(&window, "Command7")->text()),
                  QStringLiteral(" براساس زمان تناوب تحليلي   C,K  محاسبه"));
     }
 
@@ -120,7 +136,7 @@ class ReferenceWindowsTest : public QObject {
         QCOMPARE(map->geometry(), ui::TwipsRect(0, 0, 14325, 11025));
         QVERIFY(map->geometry().bottom() > window.rect().bottom());
         QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
-        QCOMPARE(Find<QLabel>(&window, "Label5")->text(),
+        QCOMPARE(ui::WithoutDirectionMarks(Find<QLabel>(&window, "Label5")->text()),
                  QStringLiteral("Made with Natural Earth"));
     }
 

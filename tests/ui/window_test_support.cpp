@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "application.h"
+#include "text_direction.h"
 
 namespace testing_ui {
 
@@ -25,6 +26,11 @@ bool InMessageBox(const QWidget* widget) {
 }
 
 }  // namespace
+
+QString TextOf(const QWidget* window, const QString& name) {
+    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    return ui::WithoutDirectionMarks(Find<QLabel>(window, name)->text());
+}
 
 QStringList AllTexts(const QWidget* window) {
     QStringList texts;

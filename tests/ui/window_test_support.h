@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -12,6 +14,14 @@ class QListWidget;
 class QPushButton;
 
 namespace testing_ui {
+
+// Makes a fresh window with no opener, for tables of windows.
+using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
+
+template <class Window>
+WindowFactory Make() {
+    return [] { return std::make_unique<Window>(nullptr); };
+}
 
 // Configures the test's application as the program configures its own.
 void ConfigureTestApplication();
@@ -24,6 +34,11 @@ Widget* Find(const QWidget* window, const QString& name) {
     return widget;
 }
 
+// The text of the box or, when there is no box of that name, the label named `name`,
+// as the reader sees it (without directional marks); fails the test when there is
+// neither.
+QString TextOf(const QWidget* window, const QString& name);
+
 // The texts of every QLineEdit and QLabel of `window` (a refusal message's own
 // labels aside), as "name=text" lines, to show that a refused press changed nothing.
 QStringList AllTexts(const QWidget* window);
@@ -33,3 +48,5 @@ QStringList AllTexts(const QWidget* window);
 void WhenModalOpens(std::function<void(QWidget*)> inside);
 
 }  // namespace testing_ui
+
+Q_DECLARE_METATYPE(testing_ui::WindowFactory)

@@ -1,0 +1,43 @@
+// Whose building a report is about and when it was made: the fields of the print
+// dialog, remembered between runs, and the dates the page shows.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QSettings;
+
+namespace report {
+
+// What the engineer types about the project; every field may be left empty.
+struct Identification {
+    QString project;
+    QString site;          // site or address
+    QString engineer;      // the engineer's name
+    QString registration;  // the engineer's registration number
+    QString revision;      // a revision or a note
+
+    // True when nothing at all is typed: the page is then printed without a footer.
+    bool IsBlank() const;
+};
+
+// What the print dialog remembers between runs.
+struct PrintSettings {
+    Identification identification;
+    bool askEveryTime = true;  // whether Print shows the dialog
+};
+
+PrintSettings LoadPrintSettings(QSettings& settings);
+void SavePrintSettings(QSettings& settings, const PrintSettings& remembered);
+
+// `date` in the Solar Hijri calendar with the Persian month name, e.g. "22 آذر 1405".
+QString SolarHijriDateText(QDate date);
+// `date` in the Gregorian calendar as year-month-day, e.g. "2026-12-13".
+QString GregorianDateText(QDate date);
+
+// `date` in both calendars, as the dialog and the footer show it:
+// "22 آذر 1405 (2026-12-13)", the Gregorian date kept left to right inside the
+// Persian text, so that it reads year first.
+QString BothDatesText(QDate date);
+
+}  // namespace report

@@ -1,0 +1,41 @@
+// The texts the empirical-period window writes after a calculation, by control name,
+// for the tests that need a page with every result filled in.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+namespace testing_report {
+
+using NamedTexts = QList<std::pair<QString, QString>>;
+
+// The typed numbers and the result boxes.
+inline NamedTexts ComputedBoxes() {
+    return {
+        {"Text1", "20"},
+        {"Text2", "2500"},
+        {"Text3", " زمان تناوب تجربي  T = 0.7 ثانيه "},
+        {"Text6", " ضريب بازتاب ساختمان B = 1.857"},
+        {"Text9", "ETABS براي استفاده در "},
+        {"Text8", " ضريب زلزله C = 0.1083"},
+        {"Text5", "  ETABS براي استفاده در  K = 1.1"},
+        {"Text7", "    ضريب زلزله حداقل C= 0.042"},
+    };
+}
+
+// The names and values of the four system factors.
+inline NamedTexts ComputedLabels() {
+    return {
+        {"Label1(14)", "ضريب رفتار سازه"},
+        {"Label1(15)", " ضريب اضافه مقاومت سازه"},
+        {"Label1(16)", "ضريب بزرگنمايي تغيير مکان جانبي سازه"},
+        {"Label1(17)", " حداکثر ارتفاع مجاز ساختمان"},
+        {"Label1(19)", "7.5"},
+        {"Label1(22)", "3"},
+        {"Label1(21)", "5.5"},
+        {"Label1(20)", "200m"},
+    };
+}
+
+}  // namespace testing_report

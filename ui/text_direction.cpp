@@ -1,0 +1,112 @@
+#include "text_direction.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace ui {
+
+namespace {
+
+constexpr char16_t kLeftToRightIsolate = 0x2066;
+constexpr char16_t kRightToLeftIsolate = 0x2067;
+constexpr char16_t kPopIsolate = 0x2069;
+constexpr const char* kDirectionProperty = "textDirection";
+
+// True when the first strong character outside any isolate is right to left: the
+// direction Qt gives a plain-text paragraph of its own.
+bool StartsRightToLeft(const QString& text) {
+    int isolates = 0;
+    for (QChar c : text) {
+        switch (c.direction()) {
+            case QChar::DirLRI:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+                ++isolates;
+                break;
+            case QChar::DirPDI:
+                if (isolates > 0) --isolates;
+                break;
+            case QChar::DirL:
+                if (isolates == 0) return false;
+                break;
+            case QChar::DirR:
+            case QChar::DirAL:
+                if (isolates == 0) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+bool HasStrongCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL;
+    });
+}
+
+// A line edit's own direction is set by the keys that switch the writing direction.
+void SetLineDirection(QLineEdit* box, TextDirection direction) {
+    QKeyEvent key(
+        QEvent::KeyPress,
+        direction == TextDirection::LeftToRight ? Qt::Key_Direction_L : Qt::Key_Direction_R,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &key);
+}
+
+}  // namespace
+
+QString DirectedText(const QString& text, TextDirection direction) {
+    const QString plain = WithoutDirectionMarks(text);
+    if (plain.isEmpty() || !HasStrongCharacter(plain)) return plain;
+    if (direction == TextDirection::RightToLeft && StartsRightToLeft(plain)) return plain;
+    const QChar open(direction == TextDirection::LeftToRight ? kLeftToRightIsolate
+                                                             : kRightToLeftIsolate);
+    return open + plain + QChar(kPopIsolate);
+}
+
+void SetTextDirection(QWidget* control, TextDirection direction) {
+    control->setProperty(kDirectionProperty, static_cast<int>(direction));
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        SetLineDirection(box, direction);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        for (int row = 0; row < list->count(); ++row) {
+            list->item(row)->setText(DirectedText(list->item(row)->text(), direction));
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        SetDirectedText(label, label->text());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        SetDirectedText(button, button->text());
+    }
+    // A rich-text tool tip carries its own direction in its markup.
+    const QString tip = control->toolTip();
+    if (!tip.isEmpty() && !Qt::mightBeRichText(tip)) {
+        control->setToolTip(DirectedText(tip, direction));
+    }
+}
+
+TextDirection TextDirectionOf(const QWidget* control) {
+    const QVariant value = control->property(kDirectionProperty);
+    return value.isValid() ? static_cast<TextDirection>(value.toInt()) : TextDirection::RightToLeft;
+}
+
+void SetDirectedText(QWidget* control, const QString& text) {
+    const TextDirection direction = TextDirectionOf(control);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setText(WithoutDirectionMarks(text));
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(DirectedText(text, direction));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(DirectedText(text, direction));
+    }
+}
+
+}  // namespace ui

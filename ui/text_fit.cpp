@@ -1,0 +1,237 @@
+#include "text_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QToolTip>
+
+namespace ui {
+
+namespace {
+
+// Slack for the rounding of glyph outlines to pixels.
+constexpr qreal kSlack = 0.5;
+// The width a single line is laid out in: wider than any box.
+constexpr qreal kUnbounded = 1e6;
+// The box a button caption is drawn in: inside its 2-pixel bevel, as the wrapping
+// button draws it.
+constexpr int kButtonMarginX = 4;
+constexpr int kButtonMarginY = 2;
+// A width wider than any row, for measuring rows by their height alone.
+constexpr int kUnboundedWidth = 1000000;
+// A line edit draws its text 2 pixels in from its frame at either side.
+constexpr int kLineEditMarginX = 2;
+
+// A text laid out as the widgets lay it out: lines stacked from the top, each as high
+// as the face's line, the whole block placed in the box by its vertical alignment.
+struct Layout {
+    QRectF ink;        // the glyphs' outlines, relative to the top of the block
+    qreal height = 0;  // the lines' heights together
+    qreal widest = 0;  // the widest line's advance
+};
+
+Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    Layout result;
+    const QFontMetricsF metrics(font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        // A line is laid out, and so measured, only once it has a width.
+        line.setLineWidth(wrap ? width : kUnbounded);
+        line.setPosition(QPointF(0, result.height));
+        const QRectF ink =
+            metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()).trimmed());
+        if (!ink.isEmpty()) result.ink |= ink.translated(0, result.height + line.ascent());
+        result.height += line.height();
+        result.widest = std::max(result.widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return result;
+}
+
+// True when `text` drawn in `box` with `font` keeps every glyph inside the box.
+bool InkInside(const QString& text, const QFont& font, const QRectF& box, Qt::Alignment alignment,
+               bool wrap) {
+    if (text.trimmed().isEmpty()) return true;
+    const Layout laid = LayOut(text, font, box.width(), wrap);
+    qreal top = box.top() + (box.height() - laid.height) / 2;
+    if (alignment & Qt::AlignTop) top = box.top();
+    if (alignment & Qt::AlignBottom) top = box.bottom() + 1 - laid.height;
+    const qreal inkTop = top + laid.ink.top();
+    const qreal inkBottom = top + laid.ink.bottom();
+    return laid.widest <= box.width() + kSlack && inkTop >= box.top() - kSlack &&
+           inkBottom <= box.top() + box.height() + kSlack;
+}
+
+QRectF LineEditTextBox(const QLineEdit* box) {
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins();
+    return QRectF(box->contentsRect().marginsRemoved(margins).adjusted(
+        frame + kLineEditMarginX, frame, -frame - kLineEditMarginX, -frame));
+}
+
+// A check box or option button draws its caption beside its indicator, in the box the
+// style gives it.
+QRectF IndicatorCaptionBox(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<const QCheckBox*>(button) != nullptr
+                                            ? QStyle::SE_CheckBoxContents
+                                            : QStyle::SE_RadioButtonContents;
+    return QRectF(button->style()->subElementRect(contents, &option, button));
+}
+
+double PixelsPerPoint() {
+    return 96.0 / 72.0;
+}
+
+// The height a list's `rows` rows share: its inside, less the horizontal scroll bar
+// when a row in the list's face runs wider than the rows' width (which the vertical
+// scroll bar narrows when the list holds more rows than it shows).
+int RowsHeight(const QListWidget* list, int rows) {
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int margin =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int width = list->contentsRect().width() - (rows < list->count() ? bar : 0);
+    const QFontMetricsF metrics(list->font());
+    qreal widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()) + margin);
+    }
+    return list->contentsRect().height() - (widest > width ? bar : 0);
+}
+
+bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox) {
+    return InkInside(list->item(row)->text(), list->font(), QRectF(rowBox), Qt::AlignVCenter,
+                     false);
+}
+
+// Shrinks the control's face a step at a time until `fits` holds or the face reaches
+// the smallest size.
+template <class Fits>
+void ShrinkUntil(QWidget* control, Fits fits) {
+    QFont font = control->font();
+    while (!fits() && font.pointSizeF() - kPointStep >= kMinimumPoints - 1e-9) {
+        font.setPointSizeF(font.pointSizeF() - kPointStep);
+        control->setFont(font);
+    }
+}
+
+}  // namespace
+
+int IntendedRows(const QListWidget* list, double requestedPoints) {
+    const double originalRow = kOriginalLineHeight * requestedPoints * PixelsPerPoint();
+    const int held =
+        static_cast<int>(std::floor(list->contentsRect().height() / originalRow + 0.5));
+    return std::clamp(held, 1, std::max(1, list->count()));
+}
+
+void FitListRows(QListWidget* list, double requestedPoints) {
+    if (list->count() == 0) return;
+    const int rows = IntendedRows(list, requestedPoints);
+    // A row is measured for its height only: a row wider than the list scrolls sideways,
+    // and the scroll bar that then shows takes its height from the rows.
+    const auto rowHeight = [list, rows] { return RowsHeight(list, rows) / rows; };
+    ShrinkUntil(list, [&] {
+        const QRect rowBox(0, 0, kUnboundedWidth, rowHeight());
+        for (int row = 0; row < list->count(); ++row) {
+            if (!RowInkFits(list, row, rowBox)) return false;
+        }
+        return true;
+    });
+    const int height = rowHeight();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const int width = list->sizeHintForIndex(list->indexFromItem(item)).width();
+        item->setSizeHint(QSize(width, height));
+    }
+}
+
+int VisibleRows(const QListWidget* list) {
+    const QRect viewport = list->viewport()->rect();
+    int visible = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rowBox = list->visualItemRect(list->item(row));
+        const bool whole = rowBox.top() >= viewport.top() && rowBox.bottom() <= viewport.bottom();
+        if (whole && RowInkFits(list, row, rowBox)) ++visible;
+    }
+    return visible;
+}
+
+bool TextFits(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                         -label->margin(), -label->margin());
+        return InkInside(label->text(), label->font(), QRectF(box), label->alignment(),
+                         label->wordWrap());
+    }
+    if (qobject_cast<const QCheckBox*>(control) != nullptr ||
+        qobject_cast<const QRadioButton*>(control) != nullptr) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        return InkInside(button->text(), button->font(), IndicatorCaptionBox(button),
+                         Qt::AlignVCenter, false);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        const QRect box = button->rect().adjusted(kButtonMarginX, kButtonMarginY, -kButtonMarginX,
+                                                  -kButtonMarginY);
+        return InkInside(button->text(), button->font(), QRectF(box), Qt::AlignVCenter,
+                         button->property("wordWrap").toBool());
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        return InkInside(box->text(), box->font(), LineEditTextBox(box), Qt::AlignVCenter, false);
+    }
+    return true;
+}
+
+void FitText(QWidget* control) {
+    ShrinkUntil(control, [control] { return TextFits(control); });
+}
+
+QString WrappedToolTip(const QString& tip, TextDirection direction) {
+    const QFont font = QToolTip::font();
+    if (Qt::mightBeRichText(tip) || QFontMetricsF(font).horizontalAdvance(tip) <= kToolTipWidth) {
+        return tip;
+    }
+    // Break the tip where the tool tip's face runs past the width, so that the lines
+    // and the tip's width are the same on every screen.
+    const QString plain = WithoutDirectionMarks(tip).trimmed();
+    QTextLayout layout(plain, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(direction == TextDirection::LeftToRight ? Qt::LeftToRight
+                                                                    : Qt::RightToLeft);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kToolTipWidth);
+        lines << plain.mid(line.textStart(), line.textLength()).trimmed().toHtmlEscaped();
+    }
+    layout.endLayout();
+    return QStringLiteral("<p dir=\"%1\">%2</p>")
+        .arg(
+            direction == TextDirection::LeftToRight ? QStringLiteral("ltr") : QStringLiteral("rtl"),
+            lines.join(QStringLiteral("<br/>")));
+}
+
+void FitToolTip(QWidget* control) {
+    control->setToolTip(WrappedToolTip(control->toolTip(), TextDirectionOf(control)));
+}
+
+}  // namespace ui
