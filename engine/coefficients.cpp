@@ -4,6 +4,7 @@
 
 #include "code_tables.h"
 #include "design_spectrum.h"
+#include "portable_pow.h"
 #include "precision.h"
 
 namespace seismic {
@@ -22,7 +23,7 @@ float EmpiricalPeriod(const EmpiricalInputs& in) {
     const PeriodSystemValues& system = PeriodSystem.lookup(in.periodSystem);
     float T = system.fixedPeriod;
     if (system.hasFormula) {
-        double t = std::pow(static_cast<double>(in.H), system.e) * system.c;
+        double t = PortablePow(static_cast<double>(in.H), system.e) * system.c;
         if (system.timesInfill) t = t * InfillRestraint.lookup(in.infill).F;
         T = Single(t);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "portable_pow.h"
 #include "precision.h"
 
 namespace seismic {
@@ -51,7 +52,7 @@ Outcome<DistributionResult> ComputeStoreyDistribution(const DistributionInputs& 
     double weightSum = 0.0;
     double S = 0.0;
     for (std::size_t i = 0; i < E.size(); ++i) {
-        weighted[i] = std::pow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
+        weighted[i] = PortablePow(static_cast<double>(E[i]), r.K) * in.storeys[i].weight;
         weightSum += in.storeys[i].weight;
         S += weighted[i];
     }
