@@ -93,6 +93,9 @@ class SafeFileTest : public QObject {
                 QVERIFY(QDir(folder).mkdir(kName));
                 break;
             case Place::Device:
+#ifdef Q_OS_WIN
+                QSKIP("on Windows QFile::link makes a shortcut file, not a link to a device");
+#endif
                 QVERIFY(QFile::link("/dev/full", target));
                 break;
         }
