@@ -68,6 +68,10 @@ QFont FaceFont(Face face, double points, bool bold) {
     font.setFamilies(families);
     font.setPointSizeF(points);
     font.setWeight(weight);
+    // Hinting across the line would round every glyph's advance to a whole pixel, and a
+    // Persian line would then run a few percent wider than its box was measured for, and
+    // wrap a word early. Vertical hinting keeps the advances as drawn, on every system.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
