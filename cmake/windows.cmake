@@ -33,7 +33,6 @@ foreach(module Core Gui Widgets PrintSupport)
   list(APPEND SEISMIC_WINDOWS_RUNTIME ${qt_windows}/bin/Qt6${module}.dll)
 endforeach()
 set(SEISMIC_WINDOWS_PLATFORM ${qt_windows}/plugins/platforms/qwindows.dll)
-set(SEISMIC_WINDOWS_STYLE ${qt_windows}/plugins/styles/qwindowsvistastyle.dll)
 # Qt's Persian texts for its own dialogs and buttons: Debian's file is the same on
 # every system.
 set(SEISMIC_WINDOWS_TRANSLATION /usr/share/qt6/translations/qtbase_fa.qm)
@@ -45,5 +44,4 @@ file(COPY ${SEISMIC_WINDOWS_RUNTIME} ${qt_windows}/bin/Qt6Test.dll ${SEISMIC_WIN
      DESTINATION ${PROJECT_BINARY_DIR})
 file(COPY ${SEISMIC_WINDOWS_PLATFORM} ${qt_windows}/plugins/platforms/qoffscreen.dll
      DESTINATION ${PROJECT_BINARY_DIR}/plugins/platforms)
-file(COPY ${SEISMIC_WINDOWS_STYLE} DESTINATION ${PROJECT_BINARY_DIR}/plugins/styles)
 file(COPY ${SEISMIC_WINDOWS_TRANSLATION} DESTINATION ${PROJECT_BINARY_DIR}/translations)

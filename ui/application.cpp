@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include "fonts.h"
@@ -11,6 +12,10 @@
 namespace ui {
 
 void ConfigureApplication(QApplication& app) {
+    // One look on every system: the toolkit's own style, whose frames, list rows and
+    // table rows the windows' boxes were fitted with. Windows' native style frames the
+    // read-only result boxes in white and pads list rows more widely.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     desktop::LoadBundledFonts();
     app.setFont(desktop::FaceFont(desktop::Face::ArialUnicode, 9));
     app.setLayoutDirection(Qt::RightToLeft);
