@@ -13,15 +13,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
-#ifdef Q_OS_WIN
-    // Windows' own font engine hints every glyph's advance to a whole pixel whatever the
-    // font asks for; FreeType, which the toolkit carries on Windows too, lays text out
-    // with the same advances as on Linux. A platform given on the command line or in the
-    // environment still wins.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-    }
-#endif
+    ui::PrepareWindowSystem();
     QApplication app(argc, argv);
     ui::ConfigureApplication(app);
     // Lets the desktop match the program's windows to its menu entry and icon.

@@ -11,6 +11,19 @@
 
 namespace ui {
 
+void PrepareWindowSystem() {
+#ifdef Q_OS_WIN
+    // Windows' own font engine hints every glyph's advance to a whole pixel whatever the
+    // font asks for, and a Persian line then runs a few percent wider than the box it
+    // was fitted to; FreeType, which the toolkit carries on Windows too, lays text out
+    // with the same advances as on Linux. A platform given on the command line or in
+    // the environment still wins.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    }
+#endif
+}
+
 void ConfigureApplication(QApplication& app) {
     // One look on every system: the toolkit's own style, whose frames, list rows and
     // table rows the windows' boxes were fitted with. Windows' native style frames the

@@ -6,6 +6,10 @@ class QApplication;
 
 namespace ui {
 
+// Before the application object is made: the window system's settings that must be
+// chosen then.
+void PrepareWindowSystem();
+
 void ConfigureApplication(QApplication& app);
 
 }  // namespace ui

@@ -29,6 +29,7 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ui::PrepareWindowSystem();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: window_pictures FOLDER\n", stderr);
