@@ -87,7 +87,7 @@ double SeriesPow(double x, double y) {
 // e^t = 2^k 2^(j/128) e^r, where t = (128 k + j) ln2/128 + r, |r| <= ln2/256.
 constexpr int kIntervals = 128;
 struct PowTables {
-    std::array<double, kIntervals> inverse;              // c
+    std::array<double, kIntervals> inverse;                // c
     std::array<DoubleDouble, kIntervals> minusLogInverse;  // -ln c
     std::array<DoubleDouble, kIntervals> powersOfTwo;      // 2^(j/128)
 };
@@ -98,7 +98,8 @@ const PowTables& Tables() {
             t.inverse[i] = 1.0 / (1.0 + (i + 0.5) / kIntervals);
             const DoubleDouble lnC = SeriesLog(t.inverse[i]);
             t.minusLogInverse[i] = {-lnC.hi, -lnC.lo};
-            t.powersOfTwo[i] = SeriesExp(Multiply(kLn2, {static_cast<double>(i) / kIntervals, 0.0}));
+            t.powersOfTwo[i] =
+                SeriesExp(Multiply(kLn2, {static_cast<double>(i) / kIntervals, 0.0}));
         }
         return t;
     }();
