@@ -4,12 +4,28 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include "fonts.h"
 
 namespace ui {
+
+namespace {
+
+// A list shows the row the engineer chose in the selection colour also while another
+// control holds the focus, so that every choice of a window reads at a glance. Windows'
+// palette would grey the selection of an unfocused list or table to the window colour.
+void KeepSelectionColourUnfocused() {
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+    QApplication::setPalette(palette);
+}
+
+}  // namespace
 
 void PrepareWindowSystem() {
 #ifdef Q_OS_WIN
@@ -29,6 +45,7 @@ void ConfigureApplication(QApplication& app) {
     // table rows the windows' boxes were fitted with. Windows' native style frames the
     // read-only result boxes in white and pads list rows more widely.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    KeepSelectionColourUnfocused();
     desktop::LoadBundledFonts();
     app.setFont(desktop::FaceFont(desktop::Face::ArialUnicode, 9));
     app.setLayoutDirection(Qt::RightToLeft);

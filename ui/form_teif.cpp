@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -157,9 +158,11 @@ const SpectrumRow& NearestRow(const std::vector<SpectrumRow>& rows, double perio
     return period - before->T <= after->T - period ? *before : *after;
 }
 
+// Offered in the home folder, as the report's PDF is: the working folder is where the
+// program was started from, on Windows its install folder, which a user cannot write to.
 QString AskSavePath(QWidget* window) {
     return QFileDialog::getSaveFileName(window, QStringLiteral("ذخيره فايل طيف براي ETABS"),
-                                        QStringLiteral("spectrum.txt"),
+                                        QDir::home().filePath(QStringLiteral("spectrum.txt")),
                                         QStringLiteral("فايل متني (*.txt);;همه فايل ها (*)"));
 }
 
@@ -200,6 +203,8 @@ Form_Teif::Form_Teif(QWidget* opener)
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move between its rows.
+    grid_->setTabKeyNavigation(false);
     grid_->verticalHeader()->hide();
     // Fixed row heights and shared column widths: nothing measures the cells' texts, so
     // a thousand rows cost no more than the ones on the screen.
