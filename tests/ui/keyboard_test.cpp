@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include "controls.h"
@@ -188,6 +189,35 @@ class KeyboardTest : public QObject {
         QVERIFY(list->selectedItems().isEmpty());  // framed, not chosen
         QVERIFY2(BlackPixels(Picture(list)) > listUnfocused + list->width(),
                  "no frame on the focused row");
+    }
+
+    // Tab leaves the spectrum table for the next control instead of walking its cells.
+    void tabLeavesTheSpectrumTable() {
+        const std::unique_ptr<QWidget> window = Shown(Make<ui::Form_Teif>());
+        auto* table = Find<QTableView>(window.get(), "Grid1");
+        table->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
+    }
+
+    // A chosen row shows in the selection colour also while another control holds the
+    // focus, even where the system's palette greys unfocused selections, as Windows'
+    // does.
+    void unfocusedChoiceKeepsItsColour() {
+        QPalette windowsLike = QApplication::palette();
+        windowsLike.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf5, 0xf5, 0xf5));
+        QApplication::setPalette(windowsLike);
+        testing_ui::ConfigureTestApplication();
+        const std::unique_ptr<QWidget> window = Shown(Make<ui::Form_Tarvo>());
+        auto* list = Find<QListWidget>(window.get(), "List3");
+        list->setCurrentRow(1);
+        Find<QWidget>(window.get(), "Text1")->setFocus(Qt::TabFocusReason);
+        QVERIFY(!list->hasFocus());
+        const QRect row = list->visualItemRect(list->item(1));
+        const QColor shown = Picture(list->viewport()).pixelColor(row.center() + QPoint(0, 3));
+        const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+        QCOMPARE(list->palette().color(QPalette::Inactive, QPalette::Highlight), highlight);
+        QCOMPARE(shown, highlight);
     }
 };
 
