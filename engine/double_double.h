@@ -34,6 +34,11 @@ inline DoubleDouble TwoProduct(double a, double b) {
     return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
 
+// a times a power of two (or its negative), which is exact.
+inline DoubleDouble ScaleExactly(DoubleDouble a, double powerOfTwo) {
+    return {a.hi * powerOfTwo, a.lo * powerOfTwo};
+}
+
 inline DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
     DoubleDouble s = TwoSum(a.hi, b.hi);
     const DoubleDouble t = TwoSum(a.lo, b.lo);

@@ -54,7 +54,7 @@ DoubleDouble SeriesLog(double x) {
     for (int n = kLogTerms - 1; n >= 0; --n) {
         series = Add(Multiply(series, s2), reciprocals.oddNumbers[n]);
     }
-    const DoubleDouble lnM = Multiply(Multiply(s, series), {2.0, 0.0});
+    const DoubleDouble lnM = ScaleExactly(Multiply(s, series), 2.0);
     return Add(Multiply(kLn2, {static_cast<double>(k), 0.0}), lnM);
 }
 
@@ -62,7 +62,7 @@ DoubleDouble SeriesLog(double x) {
 // squared 8 times.
 DoubleDouble SeriesExp(DoubleDouble r) {
     const Reciprocals& reciprocals = SeriesReciprocals();
-    r = {r.hi / 256.0, r.lo / 256.0};  // exact
+    r = ScaleExactly(r, 1.0 / 256);
     DoubleDouble e{1.0, 0.0};
     for (int k = kExpTerms; k >= 1; --k) {
         e = Add({1.0, 0.0}, Multiply(Multiply(e, r), reciprocals.counting[k]));
@@ -96,8 +96,7 @@ const PowTables& Tables() {
         PowTables t{};
         for (int i = 0; i < kIntervals; ++i) {
             t.inverse[i] = 1.0 / (1.0 + (i + 0.5) / kIntervals);
-            const DoubleDouble lnC = SeriesLog(t.inverse[i]);
-            t.minusLogInverse[i] = {-lnC.hi, -lnC.lo};
+            t.minusLogInverse[i] = ScaleExactly(SeriesLog(t.inverse[i]), -1.0);
             t.powersOfTwo[i] =
                 SeriesExp(Multiply(kLn2, {static_cast<double>(i) / kIntervals, 0.0}));
         }
@@ -118,6 +117,16 @@ constexpr std::array<double, 8> kLogTail{1.0 / 3, -1.0 / 4, 1.0 / 5, -1.0 / 6,
 constexpr std::array<double, 6> kExpTail{1.0 / 6,   1.0 / 24,   1.0 / 120,
                                          1.0 / 720, 1.0 / 5040, 1.0 / 40320};
 
+// c[0] q^3 + c[1] q^4 + ..., by Horner's scheme in plain double.
+template <std::size_t N>
+double SeriesTail(const std::array<double, N>& c, double q) {
+    double sum = 0.0;
+    for (auto coefficient = c.rbegin(); coefficient != c.rend(); ++coefficient) {
+        sum = sum * q + *coefficient;
+    }
+    return sum * (q * q * q);
+}
+
 // ln x for a finite x > 0, to about 2^-76 absolutely.
 DoubleDouble QuickLog(double x, const PowTables& tables) {
     int k = 0;
@@ -129,30 +138,23 @@ DoubleDouble QuickLog(double x, const PowTables& tables) {
     const DoubleDouble r = TwoSum(product.hi - 1.0, product.lo);
     // ln(1 + r) = r - r^2/2 + r^3/3 - ... + r^10/10 (the next term is below 2^-83); from
     // r^3 on the terms are summed in plain double on r's leading part.
-    const double q = r.hi;
-    double tail = 0.0;
-    for (auto c = kLogTail.rbegin(); c != kLogTail.rend(); ++c) tail = tail * q + *c;
-    tail *= q * q * q;
+    const double tail = SeriesTail(kLogTail, r.hi);
     const DoubleDouble square = Multiply(r, r);
-    const DoubleDouble log1p = Add(Add(r, {-0.5 * square.hi, -0.5 * square.lo}), {tail, 0.0});
-    const DoubleDouble kLn2Times = Multiply(kLn2, {static_cast<double>(k - 1), 0.0});
-    return Add(Add(kLn2Times, tables.minusLogInverse[i]), log1p);
+    const DoubleDouble log1p = Add(Add(r, ScaleExactly(square, -0.5)), {tail, 0.0});
+    const DoubleDouble exponentPart = Multiply(kLn2, {static_cast<double>(k - 1), 0.0});
+    return Add(Add(exponentPart, tables.minusLogInverse[i]), log1p);
 }
 
 // e^t for |t.hi| < 700, to a relative 2^-78: the value returned times 2^powerOfTwo.
 DoubleDouble QuickExp(DoubleDouble t, int& powerOfTwo, const PowTables& tables) {
     const double n = std::floor(t.hi * (kIntervals / kLn2.hi) + 0.5);
-    const DoubleDouble step{kLn2.hi / kIntervals, kLn2.lo / kIntervals};  // exact
+    const DoubleDouble step = ScaleExactly(kLn2, 1.0 / kIntervals);
     const DoubleDouble r = Add(t, Multiply(step, {-n, 0.0}));
     // e^r = 1 + r + r^2/2 + r^3/6 + ... + r^8/8! (the next term is below 2^-85); from
     // r^3 on in plain double.
-    const double q = r.hi;
-    double tail = 0.0;
-    for (auto c = kExpTail.rbegin(); c != kExpTail.rend(); ++c) tail = tail * q + *c;
-    tail *= q * q * q;
+    const double tail = SeriesTail(kExpTail, r.hi);
     const DoubleDouble square = Multiply(r, r);
-    const DoubleDouble expR =
-        Add(Add({1.0, 0.0}, r), Add({0.5 * square.hi, 0.5 * square.lo}, {tail, 0.0}));
+    const DoubleDouble expR = Add(Add({1.0, 0.0}, r), Add(ScaleExactly(square, 0.5), {tail, 0.0}));
     const int whole = static_cast<int>(n);
     const int j = ((whole % kIntervals) + kIntervals) % kIntervals;
     powerOfTwo = (whole - j) / kIntervals;
