@@ -6,9 +6,6 @@
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # A Windows program's folder holds everything: no bin/, share/ or doc/ below it.
 set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the program is installed")
-# The window tests' platform, given on the command line, since Wine does not hand
-# QT_QPA_PLATFORM on to a Windows program.
-set(SEISMIC_TEST_PLATFORM -platform offscreen)
 
 # The MinGW runtime that the programs and Qt's libraries link to.
 set(SEISMIC_WINDOWS_RUNTIME)
