@@ -115,8 +115,9 @@ bool ResultsAreStale(const QWidget* window) {
     return mark != nullptr && mark->stale();
 }
 
-void ResultsWritten(QWidget* window) {
-    if (StaleMark* mark = MarkOf(window)) mark->ResultsWritten();
+void SetResultText(QWidget* field, const QString& text) {
+    if (StaleMark* mark = MarkOf(field->window())) mark->ResultsWritten();
+    SetControlText(field, text);
 }
 
 bool EnsureCurrentResults(QWidget* window) {

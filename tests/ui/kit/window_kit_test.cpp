@@ -13,6 +13,7 @@
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
 #include "form_teif.h"
+#include "stale_results.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "list_selection.h"
 #include "refusals.h"
+#include "stale_results.h"
 
 namespace ui {
 

@@ -152,11 +152,11 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
                          const QColor& colour, ResultShape shape, Qt::Alignment alignment,
                          const QColor& background, const QString& blank, TextDirection direction);
 
-// Shows `text` in a result field built by AddResultWidget, in the field's direction and
-// at the largest size up to its requested face that fits. Results are written only by a
-// compute that has read every input, so writing one makes the window's results current
-// again (see stale_results.h).
-void SetResultText(QWidget* field, const QString& text);
+// Writes `text` into a label, button or line edit the kit built, in the control's
+// direction and at the largest size up to its requested face that fits. A result field
+// is written through SetResultText (stale_results.h), which also tells the window
+// that its results are current.
+void SetControlText(QWidget* control, const QString& text);
 
 template <class Table>
 void AddLabels(QWidget* window, const Table& labels) {

@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "palette.h"
 #include "sketch.h"
+#include "stale_results.h"
 #include "twips.h"
 
 namespace ui {

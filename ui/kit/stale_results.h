@@ -27,9 +27,10 @@ void MarkStaleResults(QWidget* window, const StaleNote& note);
 // False before the first compute and for windows without the marking.
 bool ResultsAreStale(const QWidget* window);
 
-// Called by the kit whenever a result is written: a compute that writes results has
-// just read every input, so the results of the window are current again.
-void ResultsWritten(QWidget* window);
+// Shows `text` in a result field built by AddResultWidget (see SetControlText).
+// Results are written only by a compute that has read every input, so writing one
+// makes the window's results current again.
+void SetResultText(QWidget* field, const QString& text);
 
 // The guard in front of printing a window: when its results are out of date, asks
 // the engineer whether to compute first (the default) or cancel, and on the first

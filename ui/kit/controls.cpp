@@ -13,7 +13,6 @@
 #include <QStyledItemDelegate>
 #include <QVariant>
 
-#include "stale_results.h"
 #include "text_fit.h"
 
 namespace ui {
@@ -227,10 +226,9 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
     return Settle(edit, direction);
 }
 
-void SetResultText(QWidget* field, const QString& text) {
-    ResultsWritten(field->window());
-    SetDirectedText(field, text);
-    Refit(field);
+void SetControlText(QWidget* control, const QString& text) {
+    SetDirectedText(control, text);
+    Refit(control);
 }
 
 QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
