@@ -6,6 +6,7 @@
 #include "application.h"
 #include "display_check.h"
 #include "form_mains.h"
+#include "zoom.h"
 
 int main(int argc, char* argv[]) {
     // Without a display the toolkit would abort with a long message of its own.
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the program's windows to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEISMIC_APP_ID));
     ui::Form_MAINS window;
+    ui::FitToScreen(&window);
     window.show();
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "print_dialog.h"
 #include "print_service.h"
 #include "safe_file.h"
+#include "user_settings.h"
 
 namespace report {
 
@@ -69,11 +70,6 @@ NoPrinter WhyNoPrinter() {
     return PrintServiceAnswers() ? NoPrinter::NoneSetUp : NoPrinter::ServiceUnreachable;
 }
 
-std::unique_ptr<QSettings> UserSettings() {
-    return std::make_unique<QSettings>(QStringLiteral("Seismic2800"),
-                                       QStringLiteral("seismic2800"));
-}
-
 }  // namespace
 
 PrintChannel SystemChannel() {
@@ -82,7 +78,7 @@ PrintChannel SystemChannel() {
                         .askPdfPath = AskPdfPath,
                         .tell = Tell,
                         .askRequest = AskPrintRequest,
-                        .settings = UserSettings,
+                        .settings = desktop::UserSettings,
                         .today = QDate::currentDate};
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "application.h"
@@ -12,6 +13,9 @@
 namespace testing_ui {
 
 void ConfigureTestApplication() {
+    // Settings in a folder of the tests' own, so that no test reads or changes the
+    // engineer's (the window zoom among them).
+    QStandardPaths::setTestModeEnabled(true);
     ui::ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

@@ -12,6 +12,7 @@
 
 #include "fonts.h"
 #include "numbers.h"
+#include "zoom.h"
 
 namespace ui {
 
@@ -272,7 +273,10 @@ void ChartWidget::SetData(ChartData data) {
 }
 
 QRectF ChartWidget::PlotRect() const {
-    return PlotArea(data_, rect(), this);
+    // Laid out at the design size and scaled as a whole, texts included.
+    const double zoom = ZoomOf(this);
+    const QRectF plot = PlotArea(data_, QRectF(QPointF(0, 0), QSizeF(size()) / zoom), this);
+    return QRectF(plot.topLeft() * zoom, plot.size() * zoom);
 }
 
 QPointF ChartWidget::ToPixel(QPointF value) const {
@@ -285,7 +289,9 @@ QPointF ChartWidget::ToValue(QPointF pixel) const {
 
 void ChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintChart(painter, rect(), data_);
+    const double zoom = ZoomOf(this);
+    painter.scale(zoom, zoom);
+    PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size()) / zoom), data_);
 }
 
 }  // namespace ui

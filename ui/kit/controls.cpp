@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +16,14 @@
 #include <QVariant>
 
 #include "text_fit.h"
+#include "zoom.h"
 
 namespace ui {
 
 namespace {
 
-// The dynamic properties that carry a control's role and the face its row asked for.
+// The dynamic properties that carry a control's role and the size its row asked for.
 constexpr char kRoleProperty[] = "seismicRole";
-constexpr char kRequestedFontProperty[] = "requestedFont";
 constexpr char kRequestedPointsProperty[] = "requestedPoints";
 
 // Names, places and styles a control the way its row asks. Every control the kit
@@ -29,37 +31,27 @@ constexpr char kRequestedPointsProperty[] = "requestedPoints";
 template <class Widget>
 Widget* Place(Widget* widget, const QString& name, const Twips& box, const Font& font,
               Role role = Role::None) {
-    widget->setObjectName(name);
-    widget->setGeometry(box.rect());
-    widget->setFont(font.font());
-    widget->setProperty(kRequestedFontProperty, font.font());
-    widget->setProperty(kRequestedPointsProperty, font.points);
+    PlaceControl(widget, name, box, font);
     if (role != Role::None) widget->setProperty(kRoleProperty, static_cast<int>(role));
     return widget;
 }
 
-// Sets the text at the largest size up to the requested face that fits its box, so
-// that a shorter text written later grows back.
-void Refit(QWidget* control) {
-    const QVariant requested = control->property(kRequestedFontProperty);
-    if (requested.isValid()) control->setFont(requested.value<QFont>());
-    FitText(control);
-}
-
-// Gives a built control's text, and its tool tip, the row's direction and fits both.
+// Gives a built control's text, and its tool tip, the row's direction and fits both,
+// now and at every zoom.
 template <class Widget>
 Widget* Settle(Widget* widget, TextDirection direction) {
     SetTextDirection(widget, direction);
     FitToolTip(widget);
-    Refit(widget);
+    RefitText(widget);
+    OnZoom(widget, [widget] { RefitText(widget); });
     return widget;
 }
 
 // The frame that shows which button or list row has the keyboard focus: dashed
 // black, strong enough to read on the cyan and orange faces and on the lists' green.
-void DrawFocusFrame(QPainter& painter, const QRect& rect) {
+void DrawFocusFrame(QPainter& painter, const QRect& rect, int width = 2) {
     painter.save();
-    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.setPen(QPen(Qt::black, width, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
     painter.restore();
@@ -105,8 +97,9 @@ class FaceButton : public QPushButton {
     bool wrap_;
 };
 
-// Draws a frame round the list row that has the focus; the style's own is too faint
-// to find on the lists' colours.
+// Draws a frame round the list row that has the focus, on the row's own edge where
+// no text reaches (kRowFrame); the style's own is too faint to find on the lists'
+// colours.
 class FocusFrameDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -115,7 +108,7 @@ class FocusFrameDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         if (option.state & QStyle::State_HasFocus) {
-            DrawFocusFrame(*painter, option.rect.adjusted(1, 1, -2, -2));
+            DrawFocusFrame(*painter, option.rect.adjusted(0, 0, -kRowFrame, -kRowFrame), kRowFrame);
         }
     }
 };
@@ -126,11 +119,24 @@ QLineEdit* AddBox(QWidget* window, const QString& name, const Twips& box, const 
     auto* edit = Place(new QLineEdit(window), name, box, font, role);
     edit->setAlignment(kAlignRight);
     SetColours(edit, text, background);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Refit(edit); });
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { RefitText(edit); });
     return edit;
 }
 
 }  // namespace
+
+void PlaceControl(QWidget* control, const QString& name, const Twips& box, const Font& font) {
+    control->setObjectName(name);
+    control->setProperty(kRequestedPointsProperty, font.points);
+    PlaceAt(control, box.rect());
+    SetRequestedFont(control, font.font());
+}
+
+void RefitText(QWidget* control) {
+    SetRequestedFont(control, RequestedFont(control));
+    const double legible = std::min(1.0, kSmallestLegiblePoints / RequestedPoints(control));
+    FitText(control, control->font().pointSizeF() * legible);
+}
 
 QString ArrayName(const QString& array, int index) {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -171,6 +177,11 @@ QListWidget* AddList(QWidget* window, const ListBox& list) {
     auto* widget = Place(new QListWidget(window), list.name, list.box, list.font, Role::Input);
     widget->addItems(list.rows);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whole rows: the list scrolls a row at a time, and never sideways.
+    widget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setWordWrap(list.wrap);
+    widget->setTextElideMode(Qt::ElideNone);
     // No row is selected and none is current, so that Tab into the list puts the
     // focus frame on its first row without choosing it.
     widget->clearSelection();
@@ -180,6 +191,7 @@ QListWidget* AddList(QWidget* window, const ListBox& list) {
     SetTextDirection(widget, list.direction);
     FitToolTip(widget);
     FitListRows(widget, list.font.points);
+    OnZoom(widget, [widget, points = list.font.points] { FitListRows(widget, points); });
     return widget;
 }
 
@@ -228,14 +240,14 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
 
 void SetControlText(QWidget* control, const QString& text) {
     SetDirectedText(control, text);
-    Refit(control);
+    RefitText(control);
 }
 
-QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
-                   bool border) {
+QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource,
+                   const QRect& design, bool border) {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
-    picture->setGeometry(rect);
+    PlaceAt(picture, design);
     picture->setPixmap(QPixmap(resource));
     picture->setScaledContents(true);
     if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));

@@ -19,6 +19,7 @@
 #include "palette.h"
 #include "text_direction.h"
 #include "twips.h"
+#include "zoom.h"
 
 class QLabel;
 class QLineEdit;
@@ -89,8 +90,10 @@ struct NumberBox {
 };
 
 // A single-selection list of the code's choices that opens with no row selected. It
-// shows every row its rectangle held in the requested face, each in an equal share of
-// its height; `direction` is its rows' direction.
+// shows every row its rectangle held in the requested face, each whole in an equal
+// share of its height, and never scrolls sideways: with `wrap` a row too long for the
+// list's width runs onto further lines, and every row gets that many. `direction` is
+// its rows' direction.
 struct ListBox {
     QString name;
     Twips box;
@@ -98,6 +101,7 @@ struct ListBox {
     QStringList rows;
     TextDirection direction = TextDirection::RightToLeft;
     QString toolTip = QString();
+    bool wrap = false;
 };
 
 // A command button with a coloured face. With `wrap` a caption wider than the button
@@ -168,9 +172,20 @@ void AddButtons(QWidget* window, const Table& buttons) {
     for (const Button& button : buttons) AddButton(window, button);
 }
 
-// A picture from the bundled image resources, scaled smoothly to fill its rectangle.
-QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& rect,
-                   bool border = false);
+// A picture from the bundled image resources, scaled smoothly to fill its rectangle
+// (design pixels, see TwipsRect) at every zoom.
+QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource,
+                   const QRect& design, bool border = false);
+
+// Names, places and gives its face to a control the kit does not build (a table, a
+// drop-down, a check box), so that it follows its window's zoom as the kit's do.
+void PlaceControl(QWidget* control, const QString& name, const Twips& box, const Font& font);
+
+// Sets the control's text in its requested face at the window's text scale, or, when
+// it does not fit its box that way, at the largest size that fits, but not below
+// kSmallestLegiblePoints (zoom.h) at the default zoom. A shorter text written later
+// grows back.
+void RefitText(QWidget* control);
 
 // The size in points its row asked for: the size the control's box was laid out for,
 // before any fitting. A control the kit did not build gives its font's size.

@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "zoom.h"
+
 namespace ui {
 
 Sketch::Sketch(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("sketch"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(window->rect());
+    PlaceAt(this, QRect(QPoint(0, 0), DesignSize(window)));
     lower();
 }
 
@@ -31,6 +33,9 @@ void Sketch::AddGroundHatching(int x1, int x2, int y, const QColor& colour, int 
 
 void Sketch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Drawn in design pixels, scaled with the window.
+    const double zoom = ZoomOf(this);
+    painter.scale(zoom, zoom);
     for (const Shape& shape : shapes_) {
         painter.setPen(QPen(shape.colour, shape.width));
         if (shape.kind == Shape::Kind::Line) {

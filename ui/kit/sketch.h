@@ -16,8 +16,8 @@ class Sketch : public QWidget {
     // Covers the whole client area of `window` and stays behind its controls.
     explicit Sketch(QWidget* window);
 
-    // Coordinates in pixels (use TwipsRect / Px). A named shape carries the name
-    // of its control in the window definition ("Shape1", "Line15"), for tests.
+    // Coordinates in design pixels (use TwipsRect / Px), scaled with the window. A named shape
+    // carries the name of its control in the window definition ("Shape1", "Line15"), for tests.
     void AddLine(const QLine& line, const QColor& colour, int width = 1,
                  const QString& name = QString());
     void AddRect(const QRect& rect, const QColor& border, const QColor& fill = QColor(),

@@ -13,35 +13,22 @@ namespace ui {
 
 namespace {
 
-constexpr char16_t kLeftToRightIsolate = 0x2066;
-constexpr char16_t kRightToLeftIsolate = 0x2067;
-constexpr char16_t kPopIsolate = 0x2069;
+// Embeddings rather than isolates: the bundled faces have glyphs (drawn as nothing) for
+// the embedding marks but none for the isolates, and a character the face lacks is
+// drawn in whatever system font has it, whose line height then sets the control's rows.
+// The whole text is embedded, so nothing outside it is there to tell the two apart.
+constexpr char16_t kLeftToRightEmbedding = 0x202A;
+constexpr char16_t kRightToLeftEmbedding = 0x202B;
+constexpr char16_t kPopEmbedding = 0x202C;
 constexpr const char* kDirectionProperty = "textDirection";
 
-// True when the first strong character outside any isolate is right to left: the
-// direction Qt gives a plain-text paragraph of its own.
+// True when the first strong character is right to left: the direction Qt gives a
+// plain-text paragraph of its own.
 bool StartsRightToLeft(const QString& text) {
-    int isolates = 0;
     for (QChar c : text) {
-        switch (c.direction()) {
-            case QChar::DirLRI:
-            case QChar::DirRLI:
-            case QChar::DirFSI:
-                ++isolates;
-                break;
-            case QChar::DirPDI:
-                if (isolates > 0) --isolates;
-                break;
-            case QChar::DirL:
-                if (isolates == 0) return false;
-                break;
-            case QChar::DirR:
-            case QChar::DirAL:
-                if (isolates == 0) return true;
-                break;
-            default:
-                break;
-        }
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirL) return false;
+        if (d == QChar::DirR || d == QChar::DirAL) return true;
     }
     return false;
 }
@@ -68,9 +55,9 @@ QString DirectedText(const QString& text, TextDirection direction) {
     const QString plain = WithoutDirectionMarks(text);
     if (plain.isEmpty() || !HasStrongCharacter(plain)) return plain;
     if (direction == TextDirection::RightToLeft && StartsRightToLeft(plain)) return plain;
-    const QChar open(direction == TextDirection::LeftToRight ? kLeftToRightIsolate
-                                                             : kRightToLeftIsolate);
-    return open + plain + QChar(kPopIsolate);
+    const QChar open(direction == TextDirection::LeftToRight ? kLeftToRightEmbedding
+                                                             : kRightToLeftEmbedding);
+    return open + plain + QChar(kPopEmbedding);
 }
 
 void SetTextDirection(QWidget* control, TextDirection direction) {

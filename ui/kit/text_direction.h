@@ -16,8 +16,8 @@
 //  - QPushButton captions and any QPainter::drawText: the painter's direction, which
 //    starts as the application's and not the widget's.
 // So labels, buttons, list rows and tool tips get their direction from the text itself:
-// a directional isolate (U+2066/U+2067 ... U+2069) around it, which every one of them
-// honours and which draws nothing. Line edits get it from their line control, so that
+// a directional embedding (U+202A/U+202B ... U+202C) around it, which every one of
+// them honours and which draws nothing. Line edits get it from their line control, so that
 // typed input and every later result written into them keep it.
 #pragma once
 
@@ -32,7 +32,7 @@ namespace ui {
 enum class TextDirection { RightToLeft, LeftToRight };
 
 // `text` laid out with the base `direction` whatever paragraph it is drawn in: wrapped
-// in an isolate of that direction. A right-to-left text whose first strong character
+// in an embedding of that direction. A right-to-left text whose first strong character
 // is already right to left is returned as it is.
 QString DirectedText(const QString& text, TextDirection direction);
 

@@ -16,6 +16,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "zoom.h"
+
 namespace ui {
 
 namespace {
@@ -28,8 +30,6 @@ constexpr qreal kUnbounded = 1e6;
 // button draws it.
 constexpr int kButtonMarginX = 4;
 constexpr int kButtonMarginY = 2;
-// A width wider than any row, for measuring rows by their height alone.
-constexpr int kUnboundedWidth = 1000000;
 // A line edit draws its text 2 pixels in from its frame at either side.
 constexpr int kLineEditMarginX = 2;
 
@@ -101,33 +101,45 @@ double PixelsPerPoint() {
     return 96.0 / 72.0;
 }
 
-// The height a list's `rows` rows share: its inside, less the horizontal scroll bar
-// when a row in the list's face runs wider than the rows' width (which the vertical
-// scroll bar narrows when the list holds more rows than it shows).
-int RowsHeight(const QListWidget* list, int rows) {
+// The box a list row's text is drawn in: inside the focus frame, with the margin the
+// style's item delegate leaves at either side.
+QRectF RowTextBox(const QListWidget* list, const QRect& row) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return QRectF(row.adjusted(margin, kRowFrame, -margin, -kRowFrame));
+}
+
+// The width a row's text has: the list's inside, less the vertical scroll bar when the
+// list holds more rows than it shows.
+int RowWidth(const QListWidget* list, int shownRows) {
     const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    const int margin =
-        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    const int width = list->contentsRect().width() - (rows < list->count() ? bar : 0);
-    const QFontMetricsF metrics(list->font());
-    qreal widest = 0;
+    return list->contentsRect().width() - (shownRows < list->count() ? bar : 0);
+}
+
+// The lines the longest row of the list takes in the list's face: one, unless the list
+// wraps its rows.
+int LinesPerRow(const QListWidget* list, int width) {
+    if (!list->wordWrap()) return 1;
+    const qreal textWidth = RowTextBox(list, QRect(0, 0, width, 1)).width();
+    const qreal lineHeight = QFontMetricsF(list->font()).height();
+    int lines = 1;
     for (int row = 0; row < list->count(); ++row) {
-        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()) + margin);
+        const Layout laid = LayOut(list->item(row)->text(), list->font(), textWidth, true);
+        lines = std::max(lines, static_cast<int>(std::lround(laid.height / lineHeight)));
     }
-    return list->contentsRect().height() - (widest > width ? bar : 0);
+    return lines;
 }
 
 bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox) {
-    return InkInside(list->item(row)->text(), list->font(), QRectF(rowBox), Qt::AlignVCenter,
-                     false);
+    return InkInside(list->item(row)->text(), list->font(), RowTextBox(list, rowBox),
+                     Qt::AlignVCenter, list->wordWrap());
 }
 
 // Shrinks the control's face a step at a time until `fits` holds or the face reaches
-// the smallest size.
+// `smallest` points.
 template <class Fits>
-void ShrinkUntil(QWidget* control, Fits fits) {
+void ShrinkUntil(QWidget* control, double smallest, Fits fits) {
     QFont font = control->font();
-    while (!fits() && font.pointSizeF() - kPointStep >= kMinimumPoints - 1e-9) {
+    while (!fits() && font.pointSizeF() - kPointStep >= smallest - 1e-9) {
         font.setPointSizeF(font.pointSizeF() - kPointStep);
         control->setFont(font);
     }
@@ -135,31 +147,54 @@ void ShrinkUntil(QWidget* control, Fits fits) {
 
 }  // namespace
 
+double RowsHeld(const QListWidget* list, double requestedPoints) {
+    const double originalLine = kOriginalLineHeight * requestedPoints * PixelsPerPoint();
+    const double designHeight = list->contentsRect().height() / ZoomOf(list);
+    // Wrapped rows are counted with the scroll bar a long list shows.
+    const int lines = LinesPerRow(list, RowWidth(list, 0));
+    return designHeight / (originalLine * lines);
+}
+
 int IntendedRows(const QListWidget* list, double requestedPoints) {
-    const double originalRow = kOriginalLineHeight * requestedPoints * PixelsPerPoint();
-    const int held =
-        static_cast<int>(std::floor(list->contentsRect().height() / originalRow + 0.5));
-    return std::clamp(held, 1, std::max(1, list->count()));
+    const double held = RowsHeld(list, requestedPoints);
+    // A list that showed every row, its last one at least half, shows them all; one that
+    // scrolled anyway shows the rows it showed whole.
+    const int count = std::max(1, list->count());
+    const int rows = std::floor(held + 0.5) >= count ? count : static_cast<int>(std::floor(held));
+    return std::clamp(rows, 1, count);
+}
+
+int WholeRowsHeld(const QListWidget* list, double requestedPoints) {
+    const int whole = static_cast<int>(std::floor(RowsHeld(list, requestedPoints)));
+    return std::clamp(whole, 1, std::max(1, list->count()));
 }
 
 void FitListRows(QListWidget* list, double requestedPoints) {
     if (list->count() == 0) return;
-    const int rows = IntendedRows(list, requestedPoints);
-    // A row is measured for its height only: a row wider than the list scrolls sideways,
-    // and the scroll bar that then shows takes its height from the rows.
-    const auto rowHeight = [list, rows] { return RowsHeight(list, rows) / rows; };
-    ShrinkUntil(list, [&] {
-        const QRect rowBox(0, 0, kUnboundedWidth, rowHeight());
+    SetRequestedFont(list, RequestedFont(list));
+    // Every row an equal share, so that the rows shown fill the list and a scroll by
+    // one row shows the next one whole.
+    const auto rowBox = [list](int rows) {
+        return QRect(0, 0, RowWidth(list, rows), list->contentsRect().height() / rows);
+    };
+    const auto everyRowFits = [list](const QRect& box) {
         for (int row = 0; row < list->count(); ++row) {
-            if (!RowInkFits(list, row, rowBox)) return false;
+            if (!RowInkFits(list, row, box)) return false;
         }
         return true;
-    });
-    const int height = rowHeight();
+    };
+    // The rows intended, each whole in the requested face; where they would be too low
+    // for it, fewer and taller ones. Only a list too low for a single row shrinks its
+    // face, and not below the smallest legible size.
+    int rows = IntendedRows(list, requestedPoints);
+    while (rows > 1 && !everyRowFits(rowBox(rows))) --rows;
+    const QRect box = rowBox(rows);
+    const double legible = std::min(1.0, kSmallestLegiblePoints / requestedPoints);
+    ShrinkUntil(list, list->font().pointSizeF() * legible, [&] { return everyRowFits(box); });
+    list->setVerticalScrollBarPolicy(rows < list->count() ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        const int width = list->sizeHintForIndex(list->indexFromItem(item)).width();
-        item->setSizeHint(QSize(width, height));
+        list->item(row)->setSizeHint(box.size());
     }
 }
 
@@ -168,7 +203,8 @@ int VisibleRows(const QListWidget* list) {
     int visible = 0;
     for (int row = 0; row < list->count(); ++row) {
         const QRect rowBox = list->visualItemRect(list->item(row));
-        const bool whole = rowBox.top() >= viewport.top() && rowBox.bottom() <= viewport.bottom();
+        const bool whole = rowBox.top() >= viewport.top() && rowBox.bottom() <= viewport.bottom() &&
+                           rowBox.left() >= viewport.left() && rowBox.right() <= viewport.right();
         if (whole && RowInkFits(list, row, rowBox)) ++visible;
     }
     return visible;
@@ -199,8 +235,8 @@ bool TextFits(const QWidget* control) {
     return true;
 }
 
-void FitText(QWidget* control) {
-    ShrinkUntil(control, [control] { return TextFits(control); });
+void FitText(QWidget* control, double smallestPoints) {
+    ShrinkUntil(control, smallestPoints, [control] { return TextFits(control); });
 }
 
 QString WrappedToolTip(const QString& tip, TextDirection direction) {

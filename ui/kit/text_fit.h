@@ -1,10 +1,9 @@
-// Fitting texts to the boxes the windows were laid out for. The bundled faces have a
-// larger line height than the faces the windows were drawn with, so a list rectangle
-// that held five rows holds three and a half, and a caption that filled its box is cut
-// at its edge. These functions, called once a control is built, shrink a control's
-// face just enough, never below kMinimumPoints, and the checkers measure the control
-// with its own font and rectangle, so a test can walk a window and assert that nothing
-// is cut off.
+// Fitting texts to the boxes the windows were laid out for. At the default zoom every
+// text fits its box at the size its window asks for; these functions, called once a
+// control is built and after each change of zoom, make sure of it, shrinking a face
+// only where a text still does not fit, and the checkers measure the control with its
+// own font and rectangle, so that a test can walk a window and assert that nothing is
+// cut off.
 #pragma once
 
 #include <QString>
@@ -19,29 +18,41 @@ namespace ui {
 // The faces the windows were drawn with set a line kOriginalLineHeight times their
 // em size: 1.15 × points × 96 / 72 pixels.
 inline constexpr double kOriginalLineHeight = 1.15;
-inline constexpr double kMinimumPoints = 6.0;
+// The width of the focus frame drawn on the edge of a list's row; a row's text keeps
+// clear of it.
+inline constexpr int kRowFrame = 1;
 // The step in which a face is shrunk.
 inline constexpr double kPointStep = 0.25;
 // Tool tips longer than this run onto further lines.
 inline constexpr int kToolTipWidth = 420;
 
-// The rows a list's rectangle held in the face asked for at `requestedPoints`: a row
-// counts when at least half of it was inside, as those lists showed it; never more than
-// the list has.
+// The rows a list's rectangle held in the face asked for at `requestedPoints`, as a
+// fraction: the same at every zoom. A row of a wrapping list counts as many lines as
+// its longest row takes.
+double RowsHeld(const QListWidget* list, double requestedPoints);
+
+// The rows a list means to show: all of them when the last one was at least half
+// inside its rectangle, as those lists showed it; otherwise, since the list scrolled
+// anyway, the rows it held whole. Never more than the list has, never fewer than one.
 int IntendedRows(const QListWidget* list, double requestedPoints);
 
-// Gives every intended row of the list an equal share of its height (less a horizontal
-// scroll bar when a row is wider than the list) and shrinks the face until each row's
-// text lies wholly inside the height of its row.
+// The rows the list's rectangle held whole: the fewest a fitted list shows.
+int WholeRowsHeld(const QListWidget* list, double requestedPoints);
+
+// Gives the intended rows of the list an equal share of its height, each row's text
+// wholly inside its row in the list's requested face at the window's text scale. Where
+// the rows would be too low for that, the list shows fewer, taller rows; only a list
+// too low for a single row shrinks its face, and not below kSmallestLegiblePoints at
+// the default zoom. The list scrolls a whole row at a time.
 void FitListRows(QListWidget* list, double requestedPoints);
 
-// The rows shown whole, their text included: a row whose descender or accent is cut
-// does not count.
+// The rows shown whole, their text included: a row whose descender or accent is cut,
+// or runs under the focus frame or past the list's width, does not count.
 int VisibleRows(const QListWidget* list);
 
 // Shrinks the face of a label, button or line edit until its text fits its box
-// (TextFits); a text that fits keeps its face.
-void FitText(QWidget* control);
+// (TextFits), but not below `smallestPoints`; a text that fits keeps its face.
+void FitText(QWidget* control, double smallestPoints);
 
 // True when the control's text lies wholly inside the box it is drawn in: a label
 // (single line or word-wrapped), a button (word-wrapped when its "wordWrap" property

@@ -12,7 +12,8 @@ FixedWindow::FixedWindow(QWidget* opener, const QString& name, const QString& ca
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);
     setWindowTitle(caption);
-    setFixedSize(client);
+    SetClientSize(this, client);
+    AddZoomKeys(this);
     setModal(true);
     SetColours(this, Qt::white, background);
 }

@@ -8,11 +8,14 @@
 #include <QSize>
 #include <QString>
 
+#include "zoom.h"
+
 namespace ui {
 
 class FixedWindow : public QDialog {
   public:
-    // `client` is the size of the client area in pixels (see TwipsSize).
+    // `client` is the size of the client area in design pixels (see TwipsSize); the
+    // window follows the zoom (zoom.h).
     FixedWindow(QWidget* opener, const QString& name, const QString& caption, QSize client,
                 const QColor& background);
 
@@ -23,10 +26,12 @@ class FixedWindow : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Creates a fresh window over `opener`, shows it modally and destroys it on return.
+// Creates a fresh window over `opener`, zoomed for the screen it opens on, shows it
+// modally and destroys it on return.
 template <class Window>
 void OpenModal(QWidget* opener) {
     Window window(opener);
+    FitToScreen(&window, opener);
     window.exec();
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls.h"
 #include "twips.h"
+#include "zoom.h"
 
 namespace ui {
 
@@ -22,6 +23,8 @@ class UnscaledPicture : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double zoom = ZoomOf(this);
+        painter.scale(zoom, zoom);
         painter.drawPixmap(QRect(QPoint(0, 0), size_), picture_);
     }
 
@@ -39,7 +42,7 @@ Form_des::Form_des(QWidget* opener)
 
     auto* picture = new UnscaledPicture(this, QStringLiteral(":/images/companion.png"), {500, 605});
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(TwipsRect(120, 120, 7575, 8895));
+    PlaceAt(picture, TwipsRect(120, 120, 7575, 8895));
 
     // The contact line stays empty: the program names no contact.
     AddLabel(this, {"Label1",

@@ -3,10 +3,8 @@
 #include <array>
 #include <functional>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "controls.h"
 #include "form_c3.h"
@@ -85,7 +83,8 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form_MAINS"));
     setWindowTitle(
         QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله استاندارد 2800 ويرايش 4"));
-    setFixedSize(TwipsSize(13320, 9000));
+    SetClientSize(this, TwipsSize(13320, 9000));
+    AddZoomKeys(this);
     SetColours(this, Qt::white, Qt::black);
 
     AddPicture(this, QStringLiteral("Image4"), QStringLiteral(":/images/main-illustration.png"),
@@ -138,12 +137,6 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     setTabOrder(empirical, spectral);
     setTabOrder(spectral, wholeSpectrum);
     analytical->setFocus();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 }  // namespace ui

@@ -13,7 +13,7 @@ Form_PAHNEBANDI::Form_PAHNEBANDI(QWidget* opener)
     // The picture is taller than the window: its lower edge is cut off.
     auto* map = new ZoningMap(this);
     map->setObjectName(QStringLiteral("Image1"));
-    map->setGeometry(TwipsRect(0, 0, 14325, 11025));
+    PlaceAt(map, TwipsRect(0, 0, 14325, 11025));
 
     AddLabel(this, {"Label5",
                     {3960, 9720, 3735, 375},

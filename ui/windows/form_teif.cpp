@@ -129,10 +129,15 @@ std::array<InputTable<seismic::SpectrumChoices>::BoundList, 5> Lists() {
          &SpectrumChoices::zone},
         {{"List4", {9600, 5505, 4680, 1230}, kUnicode9, RowTexts(seismic::ImportanceGroup)},
          &SpectrumChoices::importance},
+        // The names of the lateral systems are longer than the list is wide: each row
+        // runs onto a second line rather than scrolling sideways.
         {{"List5",
           {9600, 7110, 4680, 1890},
           {Face::ArialUnicode, 8.25},
-          RowTexts(seismic::LateralSystem)},
+          RowTexts(seismic::LateralSystem),
+          TextDirection::RightToLeft,
+          QString(),
+          true},
          &SpectrumChoices::lateralSystem},
     }};
 }
@@ -183,23 +188,19 @@ Form_Teif::Form_Teif(QWidget* opener)
                                       kLastPeriodCaption,
                                       QStringLiteral("از 0 تا 10 ثانيه")});
     step_ = new QComboBox(this);
-    step_->setObjectName(QStringLiteral("Combo1"));
-    step_->setGeometry(TwipsRect(9600, 9585, 2040, 420));
-    step_->setFont(kUnicode12Bold.font());
+    PlaceControl(step_, QStringLiteral("Combo1"), {9600, 9585, 2040, 420}, kUnicode12Bold);
     step_->addItems(StepRows());
     SetColours(step_, kListText, kListBackground);
 
     // The chart and the table.
     chart_ = new SpectrumChart(this);
     chart_->setObjectName(QStringLiteral("Picture1"));
-    chart_->setGeometry(TwipsRect(120, 720, 9360, 5520));
+    PlaceAt(chart_, TwipsRect(120, 720, 9360, 5520));
     chart_->OnHover([this](std::optional<double> period) { FollowMouse(period); });
 
     model_ = new SpectrumTableModel(this);
     grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("Grid1"));
-    grid_->setGeometry(TwipsRect(120, 6360, 5400, 3720));
-    grid_->setFont(kUnicode9.font());
+    PlaceControl(grid_, QStringLiteral("Grid1"), {120, 6360, 5400, 3720}, kUnicode9);
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -209,7 +210,12 @@ Form_Teif::Form_Teif(QWidget* opener)
     // Fixed row heights and shared column widths: nothing measures the cells' texts, so
     // a thousand rows cost no more than the ones on the screen.
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(Px(300));
+    const auto rowHeight = [this] {
+        grid_->verticalHeader()->setDefaultSectionSize(
+            Zoomed(QRect(0, 0, 0, Px(300)), ZoomOf(this)).height());
+    };
+    rowHeight();
+    OnZoom(grid_, rowHeight);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SetColours(grid_, Qt::black, Qt::white);
 
@@ -223,24 +229,23 @@ Form_Teif::Form_Teif(QWidget* opener)
                             QStringLiteral("نشانگر ماوس روي نمودار هم نقطه را نشان مي دهد")});
     withAcceleration_ =
         new QCheckBox(QStringLiteral("منحني شتاب طيفي طرح A·B·I/Ru هم رسم شود"), this);
-    withAcceleration_->setObjectName(QStringLiteral("Check1"));
-    withAcceleration_->setGeometry(TwipsRect(5640, 6900, 3840, 420));
-    withAcceleration_->setFont(kUnicode9Bold.font());
-    FitText(withAcceleration_);
+    PlaceControl(withAcceleration_, QStringLiteral("Check1"), {5640, 6900, 3840, 420},
+                 kUnicode9Bold);
+    RefitText(withAcceleration_);
+    OnZoom(withAcceleration_, [this] { RefitText(withAcceleration_); });
     ShowAsChoice(withAcceleration_);
 
     etabsB_ = new QRadioButton(QStringLiteral("B"), this);
     auto* etabsSa = new QRadioButton(QStringLiteral("A·B·I/Ru"), this);
-    const std::array<std::pair<QRadioButton*, QRect>, 2> options{
-        {{etabsB_, TwipsRect(7560, 7770, 1920, 390)}, {etabsSa, TwipsRect(5640, 7770, 1920, 390)}}};
+    const std::array<std::pair<QRadioButton*, Twips>, 2> options{
+        {{etabsB_, {7560, 7770, 1920, 390}}, {etabsSa, {5640, 7770, 1920, 390}}}};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        auto [option, rect] = options[i];
-        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        option->setGeometry(rect);
-        option->setFont(kUnicode9Bold.font());
+        auto [option, box] = options[i];
+        PlaceControl(option, QStringLiteral("Option%1").arg(i + 1), box, kUnicode9Bold);
         // Latin only: left to right.
         SetTextDirection(option, TextDirection::LeftToRight);
-        FitText(option);
+        RefitText(option);
+        OnZoom(option, [option] { RefitText(option); });
         ShowAsChoice(option);
     }
     etabsB_->setChecked(true);

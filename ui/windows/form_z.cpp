@@ -3,6 +3,7 @@
 #include "chart.h"
 #include "shape_factor_charts.h"
 #include "twips.h"
+#include "zoom.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ ShapeFactorWindow::ShapeFactorWindow(QWidget* opener, const QString& name, const
     : FixedWindow(opener, name, caption, client, Qt::white),
       chart_(new ChartWidget(this, ShapeFactorChart(group))) {
     chart_->setObjectName(QStringLiteral("Picture"));
-    chart_->setGeometry(rect());
+    PlaceAt(chart_, QRect(QPoint(0, 0), client));
 }
 
 form_Z1::form_Z1(QWidget* opener)

@@ -33,7 +33,7 @@ struct Span {
 };
 
 // Where the glyphs of the characters [start, start + length) of `plain` land on screen
-// when `shown` (plain wrapped in at most one isolate) is laid out as one line in a
+// when `shown` (plain wrapped in at most one embedding) is laid out as one line in a
 // paragraph of `paragraph` direction.
 class LaidOutLine {
   public:
@@ -345,11 +345,11 @@ class TextDirectionTest : public QObject {
         QCOMPARE(ui::DirectedText(QStringLiteral("0.0474"), TextDirection::LeftToRight),
                  QStringLiteral("0.0474"));
         QCOMPARE(ui::DirectedText(QStringLiteral("m واحد"), TextDirection::RightToLeft),
-                 QChar(0x2067) + QStringLiteral("m واحد") + QChar(0x2069));
+                 QChar(0x202B) + QStringLiteral("m واحد") + QChar(0x202C));
         QLabel label;
         label.setToolTip(QStringLiteral("ton واحد"));
         ui::SetTextDirection(&label, TextDirection::LeftToRight);
-        QCOMPARE(label.toolTip(), QChar(0x2066) + QStringLiteral("ton واحد") + QChar(0x2069));
+        QCOMPARE(label.toolTip(), QChar(0x202A) + QStringLiteral("ton واحد") + QChar(0x202C));
         ui::SetTextDirection(&label, TextDirection::LeftToRight);
         QCOMPARE(ui::WithoutDirectionMarks(label.toolTip()), QStringLiteral("ton واحد"));
         QCOMPARE(label.toolTip().size(), qsizetype(10));

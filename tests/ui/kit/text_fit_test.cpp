@@ -11,8 +11,12 @@
 #include "fonts.h"
 #include "text_fit.h"
 #include "window_test_support.h"
+#include "zoom.h"
 
 namespace {
+
+// The smallest size a caption may be shrunk to in these cases.
+constexpr double kSmallest = 6.0;
 
 QFont Face(double points, bool bold = false) {
     return desktop::FaceFont(desktop::Face::ArialUnicode, points, bold);
@@ -68,13 +72,13 @@ class TextFitTest : public QObject {
         control->setFont(Face(12, true));
         control->resize(size);
         QCOMPARE(ui::TextFits(control), fitsAsAsked);
-        ui::FitText(control);
+        ui::FitText(control, kSmallest);
         QVERIFY(ui::TextFits(control));
         const double points = control->font().pointSizeF();
         if (fitsAsAsked) {
             QCOMPARE(points, 12.0);
         } else {
-            QVERIFY(points < 12.0 && points >= ui::kMinimumPoints);
+            QVERIFY(points < 12.0 && points >= kSmallest);
             // The largest size that fits: a step larger is cut again.
             QFont larger = control->font();
             larger.setPointSizeF(points + ui::kPointStep);
@@ -83,40 +87,60 @@ class TextFitTest : public QObject {
         }
     }
 
-    // A list whose rectangle held five rows at 8.25 points shows five whole rows in
-    // the bundled face; so does one that held a little more than four and a half, and
-    // a two-row list whose second row lost its descender shows it whole.
-    void listShowsEveryRowItsRectangleHeld_data() {
+    // A list shows whole rows in an equal share of its height, in its requested face:
+    // every row its rectangle held where the zoom leaves room for the bundled face,
+    // fewer and taller rows where it does not, and a smaller face only where not even
+    // one row fits, never below the smallest legible size.
+    void listShowsWholeRows_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("heldRows100");
-        QTest::newRow("five rows") << 5 << 8.25 << 500;
-        QTest::newRow("five rows, four and a half held") << 5 << 8.25 << 460;
-        QTest::newRow("yes and no") << 2 << 9.75 << 190;
-        QTest::newRow("thirty rows, seven held") << 30 << 8.25 << 720;
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("five rows, roomy") << 5 << 8.25 << 505 << 2.0 << 5 << false;
+        QTest::newRow("four and a half held, roomy") << 5 << 8.25 << 460 << 2.0 << 5 << false;
+        QTest::newRow("yes and no, roomy") << 2 << 9.75 << 190 << 2.0 << 2 << false;
+        QTest::newRow("thirty rows, seven held, roomy") << 30 << 8.25 << 720 << 2.0 << 7 << false;
+        QTest::newRow("five rows, tight") << 5 << 8.25 << 510 << 1.0 << 4 << false;
+        QTest::newRow("one row, too low") << 1 << 12.0 << 90 << 1.35 << 1 << true;
     }
 
-    void listShowsEveryRowItsRectangleHeld() {
+    void listShowsWholeRows() {
         QFETCH(int, rows);
         QFETCH(double, points);
         QFETCH(int, heldRows100);
+        QFETCH(double, zoom);
+        QFETCH(int, shown);
+        QFETCH(bool, shrunk);
         QListWidget list;
         for (int row = 0; row < rows; ++row) {
             list.addItem(row % 2 ? QStringLiteral("خير")
                                  : QStringLiteral("A=0.35  پهنه با خطر نسبي خيلي زياد"));
         }
-        list.setFont(Face(points));
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        ui::SetRequestedFont(&list, Face(points));
+        ui::ApplyZoom(&list, zoom);
         const double originalRow = ui::kOriginalLineHeight * points * 96 / 72;
         const int frame = list.frameWidth();
-        list.resize(300, int(originalRow * heldRows100 / 100) + 2 * frame);
-        const int intended = std::min(rows, (heldRows100 + 50) / 100);
-        QCOMPARE(ui::IntendedRows(&list, points), intended);
+        list.resize(400 * zoom, int(originalRow * heldRows100 / 100 * zoom) + 2 * frame);
+        QCOMPARE(ui::WholeRowsHeld(&list, points), std::clamp(heldRows100 / 100, 1, rows));
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QVERIFY(ui::VisibleRows(&list) < intended);
         ui::FitListRows(&list, points);
-        QCOMPARE(ui::VisibleRows(&list), intended);
-        QVERIFY(list.font().pointSizeF() >= ui::kMinimumPoints);
+        QCOMPARE(ui::VisibleRows(&list), shown);
+        // The rows shown fill the list: another would not fit whole.
+        const int rowHeight = list.visualItemRect(list.item(0)).height();
+        QVERIFY(rowHeight * (shown + 1) > list.viewport()->height() || shown == rows);
+        const double asked = points * zoom / ui::kDefaultZoom;
+        if (shrunk) {
+            const double legible = std::min(points, ui::kSmallestLegiblePoints);
+            QVERIFY(list.font().pointSizeF() < asked);
+            QVERIFY(list.font().pointSizeF() >= legible * zoom / ui::kDefaultZoom - 1e-9);
+        } else {
+            QCOMPARE(list.font().pointSizeF(), asked);
+        }
     }
 
     // A long tip is broken into lines no wider than the tip width and keeps its

@@ -109,7 +109,7 @@ class WindowKitTest : public QObject {
         QCOMPARE(ui::TextDirectionOf(plain), ui::TextDirection::RightToLeft);
         QCOMPARE(ui::TextDirectionOf(latin), ui::TextDirection::LeftToRight);
         // The label lays its text out from the text's own first strong character: the
-        // left-to-right one is wrapped in a left-to-right isolate, the Persian one is not.
+        // left-to-right one is wrapped in a left-to-right embedding, the Persian one is not.
         QCOMPARE(plain->text(), QStringLiteral("تراز پايه"));
         QCOMPARE(latin->text(),
                  ui::DirectedText(QStringLiteral("H(m )"), ui::TextDirection::LeftToRight));
@@ -128,10 +128,12 @@ class WindowKitTest : public QObject {
     void resultWriteKeepsDirectionAndFits() {
         QFETCH(ui::ResultShape, shape);
         QWidget window;
-        const ui::Font font{desktop::Face::ArialUnicode, 8, true};
+        const ui::Font font{desktop::Face::ArialUnicode, 10, true};
         const QString force = QStringLiteral("   F1 =   12345678.91   ton ");
-        // A field a little narrower than the text in the requested face.
-        const int width = QFontMetrics(font.font()).horizontalAdvance(force) * 9 / 10;
+        // A field a little narrower, at the default zoom, than the text in the requested
+        // face.
+        const int width =
+            QFontMetrics(font.font()).horizontalAdvance(force) * 9 / 10 / ui::kDefaultZoom;
         QWidget* field = ui::AddResultWidget(&window, "Text7(0)", {0, 0, width * 15, 285}, font,
                                              Qt::white, shape, ui::kAlignLeft, Qt::black, QString(),
                                              ui::TextDirection::LeftToRight);
@@ -139,6 +141,8 @@ class WindowKitTest : public QObject {
         QCOMPARE(ui::TextDirectionOf(field), ui::TextDirection::LeftToRight);
         QVERIFY(ui::TextFits(field));
         QVERIFY(field->font().pointSizeF() < font.font().pointSizeF());
+        // Not below the smallest legible size.
+        QVERIFY(field->font().pointSizeF() >= ui::kSmallestLegiblePoints - 1e-9);
         if (auto* label = qobject_cast<QLabel*>(field)) {
             QCOMPARE(label->text(), ui::DirectedText(force, ui::TextDirection::LeftToRight));
         } else {

@@ -10,6 +10,7 @@
 #include "refusals.h"
 #include "twips.h"
 #include "window_test_support.h"
+#include "zoom.h"
 
 using testing_ui::Find;
 using testing_ui::TextOf;
@@ -114,13 +115,13 @@ class FormEqTest : public QObject {
         ui::Form_EQ window(nullptr);
         for (int storey = 1; storey <= kStoreys; ++storey) {
             const QRect caption =
-                Find<QLabel>(&window, QStringLiteral("LabelST%1").arg(storey))->geometry();
+                ui::DesignRectOf(Find<QLabel>(&window, QStringLiteral("LabelST%1").arg(storey)));
             QCOMPARE(caption, ui::TwipsRect(10200, 600 + 240 * (35 - storey), 375, 255));
-            const QRect box = Find<QLineEdit>(&window, ForceBox(storey))->geometry();
+            const QRect box = ui::DesignRectOf(Find<QLineEdit>(&window, ForceBox(storey)));
             QCOMPARE(box, ui::TwipsRect(11160, caption.y() * 15, 2055, 285));
         }
-        QCOMPARE(Find<QLineEdit>(&window, "Text7(35)")->geometry().top(),
-                 Find<QLabel>(&window, "LabelST16")->geometry().top());
+        QCOMPARE(ui::DesignRectOf(Find<QLineEdit>(&window, "Text7(35)")).top(),
+                 ui::DesignRectOf(Find<QLabel>(&window, "LabelST16")).top());
         QVERIFY(window.findChild<QLineEdit*>("Text7(19)") == nullptr);
     }
 

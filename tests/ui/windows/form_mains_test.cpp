@@ -7,6 +7,7 @@
 #include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
+#include "zoom.h"
 
 using testing_ui::Find;
 
@@ -21,8 +22,8 @@ class FormMainsTest : public QObject {
         QCOMPARE(
             window.windowTitle(),
             QStringLiteral("آيين نامه طراحي ساختمان ها در برابر زلزله استاندارد 2800 ويرايش 4"));
-        QCOMPARE(window.size(), ui::TwipsSize(13320, 9000));
-        QCOMPARE(Find<QPushButton>(&window, "Command7")->geometry(),
+        QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(13320, 9000));
+        QCOMPARE(ui::DesignRectOf(Find<QPushButton>(&window, "Command7")),
                  ui::TwipsRect(6120, 5160, 6975, 615));
         QCOMPARE(ui::WithoutDirectionMarks(Find<QPushButton>(&window, "Command10")->text()),
                  QStringLiteral("Bamdor"));
@@ -31,7 +32,7 @@ class FormMainsTest : public QObject {
         QCOMPARE(ui::WithoutDirectionMarks(Find<QLabel>(&window, "Label1(0)")->text()),
                  QStringLiteral("IRANIAN CODE OF PRACTICE FOR SEISMIC RESISTANT DESIGN OF BULDINGS "
                                 "  Standard No.2800 ( 4\" Edition )"));
-        QCOMPARE(Find<QPushButton>(&window, "Command3")->geometry(),
+        QCOMPARE(ui::DesignRectOf(Find<QPushButton>(&window, "Command3")),
                  ui::TwipsRect(6120, 6600, 6975, 615));
         for (const char* name :
              {"Command1", "Command2", "Command3", "Command7", "Command8", "Command10"}) {

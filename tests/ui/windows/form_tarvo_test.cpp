@@ -71,7 +71,7 @@ class FormTarvoTest : public QObject {
         QCOMPARE(window.objectName(), QStringLiteral("Form_Tarvo"));
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("محاسبه زمان تناوب و ضريب زلزله آيين نامه 2800 ايران ويرايش 4"));
-        QCOMPARE(window.size(), ui::TwipsSize(13185, 9480));
+        QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(13185, 9480));
         QCOMPARE(TextOf(&window, "Text1"), QStringLiteral("20"));
         QCOMPARE(TextOf(&window, "Text2"), QStringLiteral("2500"));
         for (const char* name :

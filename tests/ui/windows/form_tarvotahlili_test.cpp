@@ -65,7 +65,7 @@ class FormTarvotahliliTest : public QObject {
     void opensWithTheTypedDefaultsAndNoResults() {
         ui::Form_Tarvotahlili window(nullptr);
         QCOMPARE(window.objectName(), QStringLiteral("Form_Tarvotahlili"));
-        QCOMPARE(window.size(), ui::TwipsSize(13200, 9465));
+        QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(13200, 9465));
         QCOMPARE(TextOf(&window, "Text1"), QStringLiteral("2"));
         QCOMPARE(TextOf(&window, "Text2"), QStringLiteral("2500"));
         for (const char* list : {"List1", "List2", "List3", "List4", "List6", "List7", "List8"}) {

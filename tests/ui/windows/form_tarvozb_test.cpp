@@ -13,6 +13,7 @@
 #include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
+#include "zoom.h"
 
 using testing_ui::Find;
 
@@ -59,7 +60,7 @@ class FormTarvozbTest : public QObject {
         ui::Form_Tarvozb window(nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.size(), ui::TwipsSize(9360, 5220));
+        QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(9360, 5220));
         QCOMPARE(Find<QLineEdit>(&window, "Text1")->text(), QStringLiteral("0.1"));
         auto* soil = Find<QListWidget>(&window, "List3");
         QCOMPARE(soil->count(), 5);
@@ -70,7 +71,7 @@ class FormTarvozbTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(&window, "Text1"));
         QCOMPARE(Find<QLineEdit>(&window, "Text1")->nextInFocusChain(),
                  Find<QPushButton>(&window, "Command1"));
-        QCOMPARE(Find<QLabel>(&window, "Label1(0)")->geometry(),
+        QCOMPARE(ui::DesignRectOf(Find<QLabel>(&window, "Label1(0)")),
                  ui::TwipsRect(-720, 2040, 4575, 375));
         for (const char* name : {"Command1", "Command2", "Command3"}) {
             QCOMPARE(ui::WithoutDirectionMarks(Find<QPushButton>(&window, name)->toolTip()),
@@ -188,9 +189,10 @@ class FormTarvozbTest : public QObject {
         const auto window = OpenFigure(figure);
         QCOMPARE(window->objectName(), figure);
         QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->Chart()->geometry(), QRect(QPoint(0, 0), client));
+        const QRect zoomed = ui::Zoomed(QRect(QPoint(0, 0), client), ui::ZoomOf(window.get()));
+        QCOMPARE(window->Chart()->geometry(), zoomed);
         const QImage image = window->grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), client);
+        QCOMPARE(image.size() / image.devicePixelRatio(), zoomed.size());
     }
 
     // Each soil's plateau S + 1 sampled where its line is on top: soils I and II share

@@ -137,7 +137,7 @@ class FormTeifTest : public QObject {
     void opensWithTheWholeDefaultSpectrum() {
         ui::Form_Teif window(nullptr);
         QCOMPARE(window.objectName(), QStringLiteral("Form_Teif"));
-        QCOMPARE(window.size(), ui::TwipsSize(14400, 10200));
+        QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(14400, 10200));
         QCOMPARE(Find<QLineEdit>(&window, "Text1")->text(), QStringLiteral("4.5"));
         QCOMPARE(Find<QComboBox>(&window, "Combo1")->currentText(), QStringLiteral("0.01"));
         const std::pair<const char*, int> lists[] = {

@@ -22,6 +22,7 @@
 #include "twips.h"
 #include "window_test_support.h"
 #include "zoning_map.h"
+#include "zoom.h"
 
 using testing_ui::Find;
 using testing_ui::Make;
@@ -96,8 +97,10 @@ class ReferenceWindowsTest : public QObject {
         QCOMPARE(window->objectName(), name);
         QCOMPARE(window->isModal(), modal);
         QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(ui::DesignSize(window.get()), client);
         const QImage image = window->grab().toImage();
-        QCOMPARE(image.size() / image.devicePixelRatio(), client);
+        QCOMPARE(image.size() / image.devicePixelRatio(),
+                 ui::Zoomed(QRect(QPoint(0, 0), client), ui::ZoomOf(window.get())).size());
     }
 
     void noteIsTheWholeTextWrappedRight() {
@@ -133,7 +136,7 @@ class ReferenceWindowsTest : public QObject {
     void mapIsTallerThanItsWindowWithoutScrolling() {
         ui::Form_PAHNEBANDI window(nullptr);
         auto* map = Find<QWidget>(&window, "Image1");
-        QCOMPARE(map->geometry(), ui::TwipsRect(0, 0, 14325, 11025));
+        QCOMPARE(ui::DesignRectOf(map), ui::TwipsRect(0, 0, 14325, 11025));
         QVERIFY(map->geometry().bottom() > window.rect().bottom());
         QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
         QCOMPARE(ui::WithoutDirectionMarks(Find<QLabel>(&window, "Label5")->text()),

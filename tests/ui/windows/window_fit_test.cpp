@@ -1,7 +1,8 @@
-// No text cut off by its box: every control of every window is walked, right after the
-// window opens and again after a compute that writes long results, and each text must
-// lie wholly inside its box and each list must show every row its rectangle held in
-// the face the window asks for.
+// No text cut off by its box or drawn smaller than asked: every control of every window
+// is walked at the default zoom, right after the window opens and again after a compute
+// that writes long results; each text must lie wholly inside its box at the size its
+// window asks for, and each list must show, whole, at least every row its rectangle
+// held whole in the face the window asks for.
 #include <memory>
 
 #include <QAbstractButton>
@@ -62,19 +63,27 @@ void Enter(QWidget* window, const Entries& entries) {
     }
 }
 
-// The controls whose text is cut or whose rows are hidden, as "name: why" lines.
+// The controls whose text is cut, drawn smaller than asked, or whose rows are hidden,
+// as "name: why" lines.
 QStringList CutTexts(const QWidget* window) {
     QStringList cut;
     for (const QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisible()) continue;
+        const double asked = ui::RequestedFont(control).pointSizeF() * ui::TextScale(control);
+        if (control->font().pointSizeF() < asked - 1e-6) {
+            cut << QStringLiteral("%1: drawn at %2 of %3 points")
+                       .arg(control->objectName())
+                       .arg(control->font().pointSizeF())
+                       .arg(asked);
+        }
         if (const auto* list = qobject_cast<const QListWidget*>(control)) {
-            const int intended = ui::IntendedRows(list, ui::RequestedPoints(list));
+            const int held = ui::WholeRowsHeld(list, ui::RequestedPoints(list));
             const int visible = ui::VisibleRows(list);
-            if (visible < intended) {
+            if (visible < held) {
                 cut << QStringLiteral("%1: %2 of %3 rows visible")
                            .arg(list->objectName())
                            .arg(visible)
-                           .arg(intended);
+                           .arg(held);
             }
         } else if (!ui::TextFits(control)) {
             cut << QStringLiteral("%1: text cut at %2 points")

@@ -1,0 +1,209 @@
+#include "zoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QVariant>
+#include <QWidget>
+
+#include "messages.h"
+#include "user_settings.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kZoomProperty[] = "windowZoom";
+constexpr char kDesignRectProperty[] = "designRect";
+constexpr char kDesignSizeProperty[] = "designSize";
+constexpr char kRequestedFontProperty[] = "requestedFont";
+const QString kShareKey = QStringLiteral("window/zoom");
+
+// Room for what the window system adds round a window's client area: the title bar
+// and the borders, as the common desktops draw them at 100 %.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
+// What a widget asks to redo after a change of its window's zoom; a child of the
+// widget, so that it goes with it.
+class ZoomHook : public QObject {
+  public:
+    ZoomHook(QObject* owner, std::function<void()> relayout)
+        : QObject(owner), relayout_(std::move(relayout)) {}
+    void Run() const { relayout_(); }
+
+  private:
+    std::function<void()> relayout_;
+};
+
+double ClampShare(double share) {
+    // To a whole step, so that steps in and out return to the same zoom.
+    const double stepped = std::round(share / kShareStep) * kShareStep;
+    return std::clamp(stepped, kSmallestShare, kLargestShare);
+}
+
+// The engineer's choice as a share of the default zoom, read once per run.
+double& ChosenShare() {
+    static double share = [] {
+        const std::unique_ptr<QSettings> settings = desktop::UserSettings();
+        bool ok = false;
+        const double remembered = settings->value(kShareKey, 1.0).toDouble(&ok);
+        return ok && std::isfinite(remembered) ? ClampShare(remembered) : 1.0;
+    }();
+    return share;
+}
+
+void RememberShare(QWidget* window, double share) {
+    ChosenShare() = share;
+    const std::unique_ptr<QSettings> settings = desktop::UserSettings();
+    settings->setValue(kShareKey, share);
+    settings->sync();
+    static bool told = false;
+    if (settings->status() != QSettings::NoError && !told) {
+        told = true;
+        desktop::Tell(window, QStringLiteral("بزرگنمايي پنجره ها"),
+                      QStringLiteral("بزرگنمايي انتخاب شده در پرونده تنظيمات ذخيره نشد و در اجراي"
+                                     " بعدي برنامه به کار نمي رود:\n%1")
+                          .arg(settings->fileName()),
+                      QStringLiteral("zoomNotRemembered"));
+    }
+}
+
+const QScreen* ScreenOf(const QWidget* window, const QWidget* opener) {
+    if (opener != nullptr && opener->screen() != nullptr) return opener->screen();
+    if (window->screen() != nullptr) return window->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// Applies the engineer's new choice to every open window, each kept on its screen.
+void Rezoom(QWidget* from, double share) {
+    RememberShare(from, share);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->property(kDesignSizeProperty).isValid()) continue;
+        ApplyZoom(window, OpeningZoom(window, window->screen()));
+    }
+}
+
+}  // namespace
+
+double ChosenZoom() {
+    return kDefaultZoom * ChosenShare();
+}
+
+double ZoomOf(const QWidget* widget) {
+    const QVariant zoom = widget->window()->property(kZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : ChosenZoom();
+}
+
+double TextScale(const QWidget* widget) {
+    return ZoomOf(widget) / kDefaultZoom;
+}
+
+QRect Zoomed(const QRect& design, double zoom) {
+    const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    const int left = at(design.left());
+    const int top = at(design.top());
+    return QRect(left, top, at(design.left() + design.width()) - left,
+                 at(design.top() + design.height()) - top);
+}
+
+void PlaceAt(QWidget* widget, const QRect& design) {
+    widget->setProperty(kDesignRectProperty, design);
+    widget->setGeometry(Zoomed(design, ZoomOf(widget)));
+}
+
+QRect DesignRectOf(const QWidget* widget) {
+    return widget->property(kDesignRectProperty).toRect();
+}
+
+void SetRequestedFont(QWidget* widget, const QFont& requested) {
+    widget->setProperty(kRequestedFontProperty, requested);
+    QFont scaled = requested;
+    scaled.setPointSizeF(requested.pointSizeF() * TextScale(widget));
+    widget->setFont(scaled);
+}
+
+QFont RequestedFont(const QWidget* widget) {
+    const QVariant requested = widget->property(kRequestedFontProperty);
+    return requested.isValid() ? requested.value<QFont>() : widget->font();
+}
+
+void OnZoom(QWidget* widget, std::function<void()> relayout) {
+    new ZoomHook(widget, std::move(relayout));
+}
+
+void SetClientSize(QWidget* window, QSize design) {
+    window->setProperty(kDesignSizeProperty, design);
+    window->setFixedSize(Zoomed(QRect(QPoint(0, 0), design), ZoomOf(window)).size());
+}
+
+QSize DesignSize(const QWidget* window) {
+    return window->property(kDesignSizeProperty).toSize();
+}
+
+void ApplyZoom(QWidget* window, double zoom) {
+    window->setProperty(kZoomProperty, zoom);
+    if (window->property(kDesignSizeProperty).isValid()) SetClientSize(window, DesignSize(window));
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const QVariant design = widget->property(kDesignRectProperty);
+        if (design.isValid()) widget->setGeometry(Zoomed(design.toRect(), zoom));
+        if (widget->property(kRequestedFontProperty).isValid()) {
+            SetRequestedFont(widget, RequestedFont(widget));
+        }
+    }
+    for (const QObject* object : window->findChildren<QObject*>()) {
+        if (const auto* hook = dynamic_cast<const ZoomHook*>(object)) hook->Run();
+    }
+    window->update();
+}
+
+double FittingZoom(QSize design, QSize available) {
+    if (design.isEmpty()) return kDefaultZoom;
+    return std::min(double(available.width() - kFrameWidth) / design.width(),
+                    double(available.height() - kFrameHeight) / design.height());
+}
+
+double OpeningZoom(const QWidget* window, const QScreen* screen) {
+    const double chosen = ChosenZoom();
+    if (screen == nullptr) return chosen;
+    return std::min(chosen, FittingZoom(DesignSize(window), screen->availableGeometry().size()));
+}
+
+void FitToScreen(QWidget* window, const QWidget* opener) {
+    const QScreen* screen = ScreenOf(window, opener);
+    ApplyZoom(window, OpeningZoom(window, screen));
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(0, 0), window->size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(opener != nullptr ? opener->window()->frameGeometry().center()
+                                       : available.center());
+    // Wholly inside the screen's free area, title bar first.
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - frame.height())));
+    window->move(frame.topLeft());
+}
+
+void AddZoomKeys(QWidget* window) {
+    const auto key = [window](QKeySequence sequence, std::function<double()> share) {
+        auto* shortcut = new QShortcut(sequence, window);
+        QObject::connect(shortcut, &QShortcut::activated, window,
+                         [window, share] { Rezoom(window, share()); });
+    };
+    const auto in = [] { return ClampShare(ChosenShare() + kShareStep); };
+    const auto out = [] { return ClampShare(ChosenShare() - kShareStep); };
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), in);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Plus), in);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), out);
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), [] { return 1.0; });
+}
+
+}  // namespace ui

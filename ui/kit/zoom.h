@@ -1,0 +1,98 @@
+// One zoom for a whole window. The windows are laid out in twips; TwipsRect turns them
+// into the window's design pixels (15 twips to a pixel), and a window's zoom scales every
+// design pixel: its size, its controls' rectangles, its pictures and its drawings alike.
+// Texts scale with the zoom relative to the default: at the default zoom every text has
+// the size in points its window asks for. The bundled faces stand taller and run wider
+// than the faces the windows were drawn with, so the default zoom is the smallest at
+// which every text of every window fits its box at that size; nothing is shrunk.
+//
+// The zoom a window opens at is the one the engineer chose (Ctrl+= and Ctrl+- in
+// steps, Ctrl+0 back to the default; remembered between runs), brought down where the
+// window would not fit the screen it opens on.
+#pragma once
+
+#include <functional>
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+namespace ui {
+
+// Measured over every window with the bundled faces: the smallest zoom, in steps of
+// 0.05, at which every text is drawn at the size its window asks and every list shows
+// at least the rows its rectangle held whole (window_fit_test). The lists decide it:
+// a Persian row, with its dots above and below, needs about 1.3 times the line the
+// faces the windows were drawn with gave it.
+inline constexpr double kDefaultZoom = 1.35;
+// The engineer's choice, as a share of the default zoom, and its steps.
+inline constexpr double kSmallestShare = 0.5;
+inline constexpr double kLargestShare = 2.0;
+inline constexpr double kShareStep = 0.1;
+// Texts below this size are hard to read; a text may be shrunk to fit its box only
+// down to it (or to its requested size, when that is smaller), at the default zoom.
+inline constexpr double kSmallestLegiblePoints = 8.0;
+
+// The zoom of the window `widget` is in: the one it was given, or, before that, the
+// one the engineer chose.
+double ZoomOf(const QWidget* widget);
+
+// How much larger than asked the texts of `widget`'s window are drawn: its zoom over
+// the default zoom.
+double TextScale(const QWidget* widget);
+
+// `design` (design pixels) at `zoom`: each edge to its nearest pixel, so that boxes
+// that touch keep touching.
+QRect Zoomed(const QRect& design, double zoom);
+
+// Places `widget` at `design` (design pixels, relative to its parent) now and after
+// every change of its window's zoom.
+void PlaceAt(QWidget* widget, const QRect& design);
+
+// The rectangle `widget` was placed at (design pixels); an empty one when it was not.
+QRect DesignRectOf(const QWidget* widget);
+
+// Gives `widget` the face it asks for, drawn at the text scale, now and after every
+// change of its window's zoom.
+void SetRequestedFont(QWidget* widget, const QFont& requested);
+
+// The face `widget` asked for through SetRequestedFont; its own font otherwise.
+QFont RequestedFont(const QWidget* widget);
+
+// Runs `relayout` after every change of the zoom of `widget`'s window, once every
+// rectangle and face has been set; for what depends on them, such as fitting a text.
+void OnZoom(QWidget* widget, std::function<void()> relayout);
+
+// Gives `window` its fixed client size `design` (design pixels) at its zoom.
+void SetClientSize(QWidget* window, QSize design);
+
+// The window's client size at zoom 1.
+QSize DesignSize(const QWidget* window);
+
+// Sets the zoom of `window`: its size, every placed control's rectangle and face, then
+// whatever was asked to follow (OnZoom), and repaints its drawings.
+void ApplyZoom(QWidget* window, double zoom);
+
+// The largest zoom at which a window of client size `design` (design pixels), with its
+// frame and title bar, fits `available` (the screen's area less its panels).
+double FittingZoom(QSize design, QSize available);
+
+// The zoom `window` opens at on `screen`: the engineer's choice, or less where that
+// would not fit the screen.
+double OpeningZoom(const QWidget* window, const QScreen* screen);
+
+// Zooms `window` for the screen it opens on (the opener's, or the primary one) and
+// centres it over `opener`, or on that screen, wholly inside its available area.
+void FitToScreen(QWidget* window, const QWidget* opener = nullptr);
+
+// The zoom the engineer chose (the default zoom until a choice is made).
+double ChosenZoom();
+
+// Ctrl+= (and Ctrl++) zooms every open window in by a step, Ctrl+- out, Ctrl+0 back to
+// the default; the choice is remembered for the next run.
+void AddZoomKeys(QWidget* window);
+
+}  // namespace ui
