@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "form_mains.h"
+#include "zoom.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(QFileInfo(file).path());
 
     ui::Form_MAINS window;
+    // At the default zoom, whatever zoom the user building it chose.
+    ui::ApplyZoom(&window, ui::kDefaultZoom);
     if (!window.grab().save(file)) {
         std::fprintf(stderr, "render_screenshot: cannot write %s\n", qPrintable(file));
         return 1;

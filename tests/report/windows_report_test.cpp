@@ -8,6 +8,7 @@
 #include "coefficient_reports.h"
 #include "form_tarvo.h"
 #include "form_tarvotahlili.h"
+#include "zoom.h"
 
 using report::FieldSource;
 using report::ReportLine;
@@ -93,6 +94,30 @@ class WindowsReportTest : public QObject {
                  QStringLiteral("باشد براي طراحي المان استفاده ميشود"
                                 "1.25T>T(Etabs) "
                                 "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر"));
+    }
+
+    // The page is the same whatever the window's zoom: its places, faces and sizes are
+    // the page's own.
+    void pageDoesNotFollowTheWindowZoom() {
+        ui::Form_Tarvo window(nullptr);
+        ChooseAndCompute(&window);
+        const auto placed = [&window] {
+            QStringList lines;
+            for (const ReportLine& line :
+                 report::EmpiricalReportPage(report::WindowFields(&window))) {
+                lines << QStringLiteral("%1 %2 %3 %4")
+                             .arg(line.x)
+                             .arg(line.y)
+                             .arg(line.size)
+                             .arg(line.pieces.join(QStringLiteral("|")));
+            }
+            return lines;
+        };
+        const QStringList atDefault = placed();
+        for (double zoom : {0.8, 2.0}) {
+            ui::ApplyZoom(&window, zoom);
+            QCOMPARE(placed(), atDefault);
+        }
     }
 };
 

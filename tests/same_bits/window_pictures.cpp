@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: window_pictures FOLDER\n", stderr);
         return 2;
     }
-    ui::ConfigureApplication(app);
+    testing_ui::ConfigureTestApplication();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
 

@@ -3,19 +3,36 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "application.h"
+#include "controls.h"
+#include "form_c1.h"
+#include "form_c3.h"
+#include "form_des.h"
+#include "form_eq.h"
+#include "form_mains.h"
+#include "form_pahnebandi.h"
+#include "form_tarvo.h"
+#include "form_tarvotahlili.h"
+#include "form_tarvozb.h"
+#include "form_teif.h"
+#include "form_z.h"
 #include "text_direction.h"
 
 namespace testing_ui {
 
 void ConfigureTestApplication() {
-    // Settings in a folder of the tests' own, so that no test reads or changes the
-    // engineer's (the window zoom among them).
-    QStandardPaths::setTestModeEnabled(true);
+    // Settings in a folder of this test's own, so that no test reads or changes the
+    // engineer's, nor another test's (the window zoom among them).
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ui::ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
@@ -60,6 +77,109 @@ void WhenModalOpens(std::function<void(QWidget*)> inside) {
         modal->close();
     });
     poll->start();
+}
+
+QList<NamedWindow> EveryWindow() {
+    return {
+        {"main", Make<ui::Form_MAINS>()},
+        {"empirical", Make<ui::Form_Tarvo>()},
+        {"analytical", Make<ui::Form_Tarvotahlili>()},
+        {"spectral", Make<ui::Form_Tarvozb>()},
+        {"storeys", Make<ui::Form_EQ>()},
+        {"whole spectrum", Make<ui::Form_Teif>()},
+        {"shape factor high", Make<ui::form_Z1>()},
+        {"shape factor low", Make<ui::form_Z2>()},
+        {"zoning map", Make<ui::Form_PAHNEBANDI>()},
+        {"period note", Make<ui::Form_C1>()},
+        {"letter", Make<ui::Form_C3>()},
+        {"companion", Make<ui::Form_des>()},
+    };
+}
+
+void Enter(QWidget* window, const Entries& entries) {
+    for (const QString& entry : entries.boxes) {
+        const QStringList pair = entry.split('=');
+        Find<QLineEdit>(window, pair[0])->setText(pair[1]);
+    }
+    for (const QString& entry : entries.rows) {
+        const QStringList pair = entry.split('=');
+        Find<QListWidget>(window, pair[0])->setCurrentRow(pair[1].toInt());
+    }
+}
+
+namespace {
+
+// Every storey of a 35-storey building weighs 12345.67 t: the weight boxes, the total
+// weight and the forces are as long as the window's numbers get.
+QStringList HeavyStoreys() {
+    QStringList boxes{"Text3=0.1234", "Text4=2.5", "Text5=40", "Text13=98765.43"};
+    for (int row = 0; row < 35; ++row) {
+        boxes << QStringLiteral("Text1(%1)=12345.67").arg(row)
+              << QStringLiteral("Text2(%1)=3.25").arg(row);
+    }
+    return boxes;
+}
+
+// The row of the longest name of a lateral system.
+const QString kLongestSystem = QStringLiteral("4");
+
+}  // namespace
+
+void AddWalkRows() {
+    QTest::addColumn<WindowFactory>("make");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<bool>("compute");
+    for (const NamedWindow& window : EveryWindow()) {
+        QTest::newRow(window.name) << window.make << Entries{} << false;
+    }
+    QTest::newRow("empirical, tall heavy building")
+        << Make<ui::Form_Tarvo>()
+        << Entries{{"Text1=187.654", "Text2=987654.3"},
+                   {"List1=0", "List5=1", "List7=1", "List2=0", "List8=0", "List4=0", "List3=4",
+                    "List6=" + kLongestSystem}}
+        << true;
+    QTest::newRow("analytical, long period and heavy building")
+        << Make<ui::Form_Tarvotahlili>()
+        << Entries{{"Text2=987654.3", "Text1=0.0123"},
+                   {"List1=1", "List6=1", "List2=0", "List8=0", "List4=0", "List3=4",
+                    "List7=" + kLongestSystem}}
+        << true;
+    QTest::newRow("spectral, soil IV")
+        << Make<ui::Form_Tarvozb>() << Entries{{"Text1=0.0123"}, {"List3=4"}} << true;
+    QTest::newRow("storeys, 35 of 12345.67 t")
+        << Make<ui::Form_EQ>() << Entries{HeavyStoreys(), {}} << true;
+    QTest::newRow("whole spectrum, refused last period")
+        << Make<ui::Form_Teif>()
+        << Entries{{"Text1=12345.67", "Text2=abc"},
+                   {"List1=4", "List2=0", "List3=0", "List4=0", "List5=" + kLongestSystem}}
+        << false;
+}
+
+std::unique_ptr<QWidget> OpenWalkRow(const WindowFactory& make, const Entries& entries,
+                                     bool compute) {
+    std::unique_ptr<QWidget> window = make();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        QTest::qFail("the window was not shown", __FILE__, __LINE__);
+        return nullptr;
+    }
+    Enter(window.get(), entries);
+    if (!compute) return window;
+    const QList<QWidget*> buttons = ui::ControlsWithRole(window.get(), ui::Role::Compute);
+    if (buttons.size() != 1) {
+        QTest::qFail("not one compute button", __FILE__, __LINE__);
+        return nullptr;
+    }
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    // The compute was taken: every result box holds a text.
+    for (const QWidget* output : ui::ControlsWithRole(window.get(), ui::Role::Output)) {
+        const auto* box = qobject_cast<const QLineEdit*>(output);
+        if (box != nullptr && box->text().isEmpty()) {
+            QTest::qFail(qPrintable(box->objectName() + " was not written"), __FILE__, __LINE__);
+            return nullptr;
+        }
+    }
+    return window;
 }
 
 }  // namespace testing_ui

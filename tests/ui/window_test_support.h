@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,34 @@ WindowFactory Make() {
 
 // Configures the test's application as the program configures its own.
 void ConfigureTestApplication();
+
+// Every window of the program, by a short name, for the tests that walk them all.
+struct NamedWindow {
+    const char* name;
+    WindowFactory make;
+};
+QList<NamedWindow> EveryWindow();
+
+// What is typed and chosen before a compute: "box=text" and "list=row" pairs.
+struct Entries {
+    QStringList boxes;
+    QStringList rows;
+};
+
+// Types and chooses `entries` in `window`.
+void Enter(QWidget* window, const Entries& entries);
+
+// The rows of a walk over every window, in the columns make (WindowFactory), entries
+// (Entries) and compute (bool): every window as it opens, then the calculators with
+// the longest results they write (a tall heavy building, 35 storeys of 12345.67 t) and
+// a refused input.
+void AddWalkRows();
+
+// Opens the window a walk row makes, enters its entries and, when the row says so,
+// presses its compute button and checks that every result box was written; null when
+// that failed (the test has been told why).
+std::unique_ptr<QWidget> OpenWalkRow(const WindowFactory& make, const Entries& entries,
+                                     bool compute);
 
 // The child of `window` with this objectName; fails the test when there is none.
 template <class Widget>
@@ -50,3 +79,4 @@ void WhenModalOpens(std::function<void(QWidget*)> inside);
 }  // namespace testing_ui
 
 Q_DECLARE_METATYPE(testing_ui::WindowFactory)
+Q_DECLARE_METATYPE(testing_ui::Entries)

@@ -106,7 +106,10 @@ class FocusFrameDelegate : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        // The style's own frame, which would sit inside the row, gives way to ours.
+        QStyleOptionViewItem unframed = option;
+        unframed.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, unframed, index);
         if (option.state & QStyle::State_HasFocus) {
             DrawFocusFrame(*painter, option.rect.adjusted(0, 0, -kRowFrame, -kRowFrame), kRowFrame);
         }

@@ -1,0 +1,114 @@
+// The window zoom: one factor scales a window's size, its controls' rectangles and
+// faces; Ctrl+= and Ctrl+- step it for every open window, Ctrl+0 returns to the
+// default, and the choice is remembered for the next run.
+#include <memory>
+
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+#include "controls.h"
+#include "user_settings.h"
+#include "window_test_support.h"
+#include "zoom.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// A small window, which fits any screen at any zoom the engineer can choose, with one
+// caption.
+std::unique_ptr<QWidget> SmallWindow() {
+    auto window = std::make_unique<QWidget>();
+    ui::SetClientSize(window.get(), QSize(100, 60));
+    ui::AddZoomKeys(window.get());
+    ui::AddLabel(window.get(), {"Label1",
+                                {150, 150, 900, 300},
+                                {desktop::Face::ArialUnicode, 9},
+                                Qt::white,
+                                QColor(),
+                                QStringLiteral("پهنه")});
+    ui::FitToScreen(window.get());
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get())) qFatal("the window did not become active");
+    return window;
+}
+
+double RememberedShare() {
+    return desktop::UserSettings()->value(QStringLiteral("window/zoom"), 1.0).toDouble();
+}
+
+}  // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { testing_ui::ConfigureTestApplication(); }
+
+    void init() {
+        // Every case starts from the default.
+        QTest::keyClick(SmallWindow().get(), Qt::Key_0, Qt::ControlModifier);
+    }
+
+    // Edges scale to their nearest pixels, so that boxes that touch keep touching.
+    void rectanglesScaleByTheirEdges() {
+        const QRect left(0, 0, 7, 10);
+        const QRect right(7, 0, 7, 10);
+        for (double zoom : {0.75, 1.0, 1.35, 1.5, 2.0}) {
+            const QRect a = ui::Zoomed(left, zoom);
+            const QRect b = ui::Zoomed(right, zoom);
+            QCOMPARE(a.right() + 1, b.left());
+            QCOMPARE(b.right() + 1, qRound(14 * zoom));
+        }
+    }
+
+    void aWindowOpensAtTheDefaultZoom() {
+        const auto window = SmallWindow();
+        QCOMPARE(ui::ZoomOf(window.get()), ui::kDefaultZoom);
+        QCOMPARE(window->size(), ui::Zoomed(QRect(0, 0, 100, 60), ui::kDefaultZoom).size());
+        const auto* label = window->findChild<QLabel*>("Label1");
+        QCOMPARE(ui::DesignRectOf(label), QRect(10, 10, 60, 20));
+        QCOMPARE(label->geometry(), ui::Zoomed(QRect(10, 10, 60, 20), ui::kDefaultZoom));
+        // At the default zoom a text has the size its window asks for.
+        QCOMPARE(label->font().pointSizeF(), 9.0);
+    }
+
+    // Each key steps the zoom of every open window, and the choice is kept.
+    void keysStepEveryWindowAndAreRemembered_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<double>("share");
+        QTest::newRow("in") << QList<int>{Qt::Key_Equal} << 1.1;
+        QTest::newRow("in, by the plus key") << QList<int>{Qt::Key_Plus, Qt::Key_Plus} << 1.2;
+        QTest::newRow("out") << QList<int>{Qt::Key_Minus} << 0.9;
+        QTest::newRow("in and out again") << QList<int>{Qt::Key_Equal, Qt::Key_Minus} << 1.0;
+        QTest::newRow("in, then back to the default")
+            << QList<int>{Qt::Key_Equal, Qt::Key_Equal, Qt::Key_0} << 1.0;
+        QTest::newRow("not past the largest") << QList<int>(14, Qt::Key_Equal) << ui::kLargestShare;
+        QTest::newRow("not past the smallest")
+            << QList<int>(9, Qt::Key_Minus) << ui::kSmallestShare;
+    }
+
+    void keysStepEveryWindowAndAreRemembered() {
+        QFETCH(QList<int>, keys);
+        QFETCH(double, share);
+        const auto first = SmallWindow();
+        const auto second = SmallWindow();
+        for (int key : keys) {
+            QTest::keyClick(second.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+        }
+        const double zoom = ui::kDefaultZoom * share;
+        QVERIFY(std::abs(ui::ChosenZoom() - zoom) < kTolerance);
+        QVERIFY(std::abs(RememberedShare() - share) < kTolerance);
+        for (const QWidget* window : {first.get(), second.get()}) {
+            QVERIFY(std::abs(ui::ZoomOf(window) - zoom) < kTolerance);
+            QCOMPARE(window->size(), ui::Zoomed(QRect(0, 0, 100, 60), zoom).size());
+            const auto* label = window->findChild<QLabel*>("Label1");
+            QCOMPARE(label->geometry(), ui::Zoomed(QRect(10, 10, 60, 20), zoom));
+            QVERIFY(std::abs(label->font().pointSizeF() - 9.0 * share) < kTolerance);
+        }
+    }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"
