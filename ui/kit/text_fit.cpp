@@ -183,14 +183,28 @@ void FitListRows(QListWidget* list, double requestedPoints) {
         }
         return true;
     };
-    // The rows intended, each whole in the requested face; where they would be too low
-    // for it, fewer and taller ones. Only a list too low for a single row shrinks its
-    // face, and not below the smallest legible size.
+    // The rows intended, each whole in the requested face, or else in a face shrunk
+    // no further than the smallest legible size; where they would be too low even for
+    // that, fewer and taller rows in the requested face; a list too low for a single
+    // row shrinks its face as far as it may.
+    const double requested = list->font().pointSizeF();
+    const double legible = requested * std::min(1.0, kSmallestLegiblePoints / requestedPoints);
+    const auto fitsShrunk = [&](const QRect& box) {
+        ShrinkUntil(list, legible, [&] { return everyRowFits(box); });
+        return everyRowFits(box);
+    };
+    const auto restore = [&] {
+        QFont font = list->font();
+        font.setPointSizeF(requested);
+        list->setFont(font);
+    };
     int rows = IntendedRows(list, requestedPoints);
-    while (rows > 1 && !everyRowFits(rowBox(rows))) --rows;
+    if (!everyRowFits(rowBox(rows)) && !fitsShrunk(rowBox(rows))) {
+        restore();
+        while (rows > 1 && !everyRowFits(rowBox(rows))) --rows;
+        if (!everyRowFits(rowBox(rows))) fitsShrunk(rowBox(rows));
+    }
     const QRect box = rowBox(rows);
-    const double legible = std::min(1.0, kSmallestLegiblePoints / requestedPoints);
-    ShrinkUntil(list, list->font().pointSizeF() * legible, [&] { return everyRowFits(box); });
     list->setVerticalScrollBarPolicy(rows < list->count() ? Qt::ScrollBarAlwaysOn
                                                           : Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < list->count(); ++row) {

@@ -40,10 +40,11 @@ int IntendedRows(const QListWidget* list, double requestedPoints);
 int WholeRowsHeld(const QListWidget* list, double requestedPoints);
 
 // Gives the intended rows of the list an equal share of its height, each row's text
-// wholly inside its row in the list's requested face at the window's text scale. Where
-// the rows would be too low for that, the list shows fewer, taller rows; only a list
-// too low for a single row shrinks its face, and not below kSmallestLegiblePoints at
-// the default zoom. The list scrolls a whole row at a time.
+// wholly inside its row in the list's requested face at the window's text scale, or,
+// where the rows are too low for that, in a face shrunk no further than
+// kSmallestLegiblePoints would be at the default zoom. Where even that does not fit,
+// the list shows fewer, taller rows in the requested face (a list too low for a
+// single row shrinks its face as far as it may). The list scrolls a row at a time.
 void FitListRows(QListWidget* list, double requestedPoints);
 
 // The rows shown whole, their text included: a row whose descender or accent is cut,
