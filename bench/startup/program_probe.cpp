@@ -2,12 +2,14 @@
 #include "application.h"
 #include "form_mains.h"
 #include "startup_probe.h"
+#include "zoom.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ConfigureApplication(app);
     ui::Form_MAINS window;
     startup::FirstPaint probe(&window);
+    ui::FitToScreen(&window);
     window.show();
     return app.exec();
 }

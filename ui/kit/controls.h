@@ -57,9 +57,10 @@ enum class Role { None, Input, Output, Compute, Command };
 
 // Every control's text is laid out in its row's `direction` (see text_direction.h):
 // right to left suits Persian sentences; a text written to be read in a left-to-right
-// paragraph takes LeftToRight and stays right-aligned. A text that does not fit its
-// box in the requested face is set at the largest size that fits, and a long tool tip
-// wraps (see text_fit.h).
+// paragraph takes LeftToRight and stays right-aligned. Every rectangle and face follows
+// the window's zoom (zoom.h); at the default zoom every text fits its box in the face
+// its row asks for, one that still does not is set at the largest size that fits (not
+// below a legible size), and a long tool tip wraps (see text_fit.h).
 
 // A caption or other fixed text. An invalid background leaves it transparent, so the
 // window or a picture behind it shows through.
@@ -157,7 +158,7 @@ QWidget* AddResultWidget(QWidget* window, const QString& name, const Twips& box,
                          const QColor& background, const QString& blank, TextDirection direction);
 
 // Writes `text` into a label, button or line edit the kit built, in the control's
-// direction and at the largest size up to its requested face that fits. A result field
+// direction, fitted as RefitText fits it. A result field
 // is written through SetResultText (stale_results.h), which also tells the window
 // that its results are current.
 void SetControlText(QWidget* control, const QString& text);
