@@ -210,12 +210,15 @@ Form_Teif::Form_Teif(QWidget* opener)
     // Fixed row heights and shared column widths: nothing measures the cells' texts, so
     // a thousand rows cost no more than the ones on the screen.
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const auto rowHeight = [this] {
+    // Rows and the column titles follow the zoom with the cells (a platform may give
+    // headers a face of their own).
+    const auto followZoom = [this] {
         grid_->verticalHeader()->setDefaultSectionSize(
             Zoomed(QRect(0, 0, 0, Px(300)), ZoomOf(this)).height());
+        grid_->horizontalHeader()->setFont(grid_->font());
     };
-    rowHeight();
-    OnZoom(grid_, rowHeight);
+    followZoom();
+    OnZoom(grid_, followZoom);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SetColours(grid_, Qt::black, Qt::white);
 
