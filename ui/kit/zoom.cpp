@@ -81,12 +81,26 @@ const QScreen* ScreenOf(const QWidget* window, const QWidget* opener) {
     return QGuiApplication::primaryScreen();
 }
 
+// Moves `window`, whose frame's top-left corner is to be at `at`, so that its frame
+// and title bar lie wholly inside the free area of `screen`, title bar first.
+void KeepInside(QWidget* window, QPoint at, const QScreen* screen) {
+    const QRect available = screen->availableGeometry();
+    QRect frame(at, window->size() + QSize(kFrameWidth, kFrameHeight));
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - frame.height())));
+    window->move(frame.topLeft());
+}
+
 // Applies the engineer's new choice to every open window, each kept on its screen.
 void Rezoom(QWidget* from, double share) {
     RememberShare(from, share);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !window->property(kDesignSizeProperty).isValid()) continue;
-        ApplyZoom(window, OpeningZoom(window, window->screen()));
+        const QScreen* screen = window->screen();
+        ApplyZoom(window, OpeningZoom(window, screen));
+        if (screen != nullptr) KeepInside(window, window->pos(), screen);
     }
 }
 
@@ -180,16 +194,10 @@ void FitToScreen(QWidget* window, const QWidget* opener) {
     const QScreen* screen = ScreenOf(window, opener);
     ApplyZoom(window, OpeningZoom(window, screen));
     if (screen == nullptr) return;
-    const QRect available = screen->availableGeometry();
     QRect frame(QPoint(0, 0), window->size() + QSize(kFrameWidth, kFrameHeight));
     frame.moveCenter(opener != nullptr ? opener->window()->frameGeometry().center()
-                                       : available.center());
-    // Wholly inside the screen's free area, title bar first.
-    frame.moveLeft(std::clamp(frame.left(), available.left(),
-                              std::max(available.left(), available.right() + 1 - frame.width())));
-    frame.moveTop(std::clamp(frame.top(), available.top(),
-                             std::max(available.top(), available.bottom() + 1 - frame.height())));
-    window->move(frame.topLeft());
+                                       : screen->availableGeometry().center());
+    KeepInside(window, frame.topLeft(), screen);
 }
 
 void AddZoomKeys(QWidget* window) {
