@@ -1,7 +1,4 @@
 #include "controls.h"
-
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +39,7 @@ template <class Widget>
 Widget* Settle(Widget* widget, TextDirection direction) {
     SetTextDirection(widget, direction);
     FitToolTip(widget);
-    RefitText(widget);
-    OnZoom(widget, [widget] { RefitText(widget); });
+    KeepTextFitted(widget);
     return widget;
 }
 
@@ -135,10 +131,14 @@ void PlaceControl(QWidget* control, const QString& name, const Twips& box, const
     SetRequestedFont(control, font.font());
 }
 
+void KeepTextFitted(QWidget* control) {
+    RefitText(control);
+    OnZoom(control, [control] { RefitText(control); });
+}
+
 void RefitText(QWidget* control) {
     SetRequestedFont(control, RequestedFont(control));
-    const double legible = std::min(1.0, kSmallestLegiblePoints / RequestedPoints(control));
-    FitText(control, control->font().pointSizeF() * legible);
+    FitText(control, SmallestFittedPoints(control->font().pointSizeF(), RequestedPoints(control)));
 }
 
 QString ArrayName(const QString& array, int index) {

@@ -188,6 +188,10 @@ void PlaceControl(QWidget* control, const QString& name, const Twips& box, const
 // grows back.
 void RefitText(QWidget* control);
 
+// Fits the control's text now (RefitText) and again after every change of its
+// window's zoom.
+void KeepTextFitted(QWidget* control);
+
 // The size in points its row asked for: the size the control's box was laid out for,
 // before any fitting. A control the kit did not build gives its font's size.
 double RequestedPoints(const QWidget* control);

@@ -155,6 +155,10 @@ double RowsHeld(const QListWidget* list, double requestedPoints) {
     return designHeight / (originalLine * lines);
 }
 
+double SmallestFittedPoints(double drawnPoints, double requestedPoints) {
+    return drawnPoints * std::min(1.0, kSmallestLegiblePoints / requestedPoints);
+}
+
 int IntendedRows(const QListWidget* list, double requestedPoints) {
     const double held = RowsHeld(list, requestedPoints);
     // A list that showed every row, its last one at least half, shows them all; one that
@@ -188,7 +192,7 @@ void FitListRows(QListWidget* list, double requestedPoints) {
     // that, fewer and taller rows in the requested face; a list too low for a single
     // row shrinks its face as far as it may.
     const double requested = list->font().pointSizeF();
-    const double legible = requested * std::min(1.0, kSmallestLegiblePoints / requestedPoints);
+    const double legible = SmallestFittedPoints(requested, requestedPoints);
     const auto fitsShrunk = [&](const QRect& box) {
         ShrinkUntil(list, legible, [&] { return everyRowFits(box); });
         return everyRowFits(box);

@@ -23,6 +23,12 @@ inline constexpr double kOriginalLineHeight = 1.15;
 inline constexpr int kRowFrame = 1;
 // The step in which a face is shrunk.
 inline constexpr double kPointStep = 0.25;
+// The smallest size a face now drawn at `drawnPoints`, asked for at `requestedPoints`,
+// may be shrunk to: as far below its drawn size as kSmallestLegiblePoints is below the
+// size asked, so never below that size at the default zoom, and not at all for a face
+// asked at that size or smaller.
+double SmallestFittedPoints(double drawnPoints, double requestedPoints);
+
 // Tool tips longer than this run onto further lines.
 inline constexpr int kToolTipWidth = 420;
 

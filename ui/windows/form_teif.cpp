@@ -234,8 +234,7 @@ Form_Teif::Form_Teif(QWidget* opener)
         new QCheckBox(QStringLiteral("منحني شتاب طيفي طرح A·B·I/Ru هم رسم شود"), this);
     PlaceControl(withAcceleration_, QStringLiteral("Check1"), {5640, 6900, 3840, 420},
                  kUnicode9Bold);
-    RefitText(withAcceleration_);
-    OnZoom(withAcceleration_, [this] { RefitText(withAcceleration_); });
+    KeepTextFitted(withAcceleration_);
     ShowAsChoice(withAcceleration_);
 
     etabsB_ = new QRadioButton(QStringLiteral("B"), this);
@@ -247,8 +246,7 @@ Form_Teif::Form_Teif(QWidget* opener)
         PlaceControl(option, QStringLiteral("Option%1").arg(i + 1), box, kUnicode9Bold);
         // Latin only: left to right.
         SetTextDirection(option, TextDirection::LeftToRight);
-        RefitText(option);
-        OnZoom(option, [option] { RefitText(option); });
+        KeepTextFitted(option);
         ShowAsChoice(option);
     }
     etabsB_->setChecked(true);
