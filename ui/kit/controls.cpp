@@ -1,4 +1,5 @@
 #include "controls.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
