@@ -54,8 +54,9 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, int width = 2) {
     painter.restore();
 }
 
-// A command button: Enter presses it while it has the focus, as Space does, and the
-// focus shows as a frame inside its face (the face's style sheet draws none). With
+// A command button: Enter presses it while it has the focus, as Space does, once per
+// press: a key held down repeats, and a repeat must not print or save again. The focus
+// shows as a frame inside its face (the face's style sheet draws none). With
 // `wrap` its caption word-wraps over the whole button instead of being cut off.
 class FaceButton : public QPushButton {
   public:
@@ -65,7 +66,7 @@ class FaceButton : public QPushButton {
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
+            if (!event->isAutoRepeat()) click();
             return;
         }
         QPushButton::keyPressEvent(event);
