@@ -3,14 +3,11 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include "direction_marks.h"
+
 namespace desktop {
 
 namespace {
-
-bool IsDirectionControl(char16_t c) {
-    return c == u'\u200e' || c == u'\u200f' || c == u'\u061c' ||
-           (c >= u'\u202a' && c <= u'\u202e') || (c >= u'\u2066' && c <= u'\u2069');
-}
 
 qsizetype Utf8Bytes(const QString& text) {
     return text.toUtf8().size();
@@ -33,23 +30,11 @@ QString Shortened(const QString& text, qsizetype bytes) {
 
 }  // namespace
 
-QString WithoutDirectionControls(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text) {
-        if (IsDirectionControl(c.unicode())) continue;
-        const bool lineBreak = c == u'\n' || c == u'\r' || c == u'\t' || c == u'\u2028' ||
-                               c == u'\u2029' || c == u'\v' || c == u'\f' || c == u'\u0085';
-        clean.append(lineBreak ? QChar(u' ') : c);
-    }
-    return clean;
-}
-
 QString SuggestedFileName(const QString& description, const QString& tail, const QString& suffix,
                           const QString& fallback) {
     static const QRegularExpression kRefused(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f\x7f])"));
     const auto clean = [](const QString& text) {
-        QString made = WithoutDirectionControls(text).simplified();
+        QString made = OneLine(text).simplified();
         made.replace(kRefused, QStringLiteral("-"));
         return made;
     };

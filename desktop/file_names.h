@@ -22,9 +22,4 @@ inline constexpr qsizetype kMaxFileNameBytes = 200;
 QString SuggestedFileName(const QString& description, const QString& tail, const QString& suffix,
                           const QString& fallback);
 
-// `text` without the invisible characters that change the order in which the
-// characters around them are shown (U+200E, U+200F, U+061C, U+202A–U+202E,
-// U+2066–U+2069), with every line break and tab made one space.
-QString WithoutDirectionControls(const QString& text);
-
 }  // namespace desktop

@@ -4,7 +4,6 @@
 
 using desktop::kMaxFileNameBytes;
 using desktop::SuggestedFileName;
-using desktop::WithoutDirectionControls;
 
 class FileNamesTest : public QObject {
     Q_OBJECT
@@ -51,18 +50,6 @@ class FileNamesTest : public QObject {
         QVERIFY(!kept.isEmpty());
         QVERIFY(!kept.back().isHighSurrogate());
         if (description.contains(u' ')) QVERIFY(description.mid(kept.size()).startsWith(u' '));
-    }
-
-    void directionControlsAreDroppedAndBreaksBecomeSpaces() {
-        QCOMPARE(
-            WithoutDirectionControls(QStringLiteral(
-                "\u200e1\u200f-\u061c2\u202a3\u202b\u202c\u202d\u202e4\u2066\u2067\u2068\u2069")),
-            QStringLiteral("1-234"));
-        QCOMPARE(WithoutDirectionControls(QStringLiteral("a\nb\r\nc\td")),
-                 QStringLiteral("a b  c d"));
-        // The zero-width non-joiner shapes Persian words and stays.
-        QCOMPARE(WithoutDirectionControls(QStringLiteral("مي\u200cشود")),
-                 QStringLiteral("مي\u200cشود"));
     }
 };
 
