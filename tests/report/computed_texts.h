@@ -1,10 +1,15 @@
 // The texts the empirical-period window writes after a calculation, by control name,
-// for the tests that need a page with every result filled in.
+// and the page they make, for the tests that need a page with every result filled in.
 #pragma once
 
-#include <QList>
-#include <QString>
 #include <utility>
+#include <vector>
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "coefficient_reports.h"
 
 namespace testing_report {
 
@@ -36,6 +41,15 @@ inline NamedTexts ComputedLabels() {
         {"Label1(21)", "5.5"},
         {"Label1(20)", "200m"},
     };
+}
+
+// The empirical report's page after a calculation, every list showing `row`.
+inline std::vector<report::ReportLine> ComputedEmpiricalPage(
+    const QString& row = QStringLiteral("سيستم قاب خمشي فولادي")) {
+    QMap<QString, QString> texts;
+    for (const auto& [name, text] : ComputedBoxes() + ComputedLabels()) texts.insert(name, text);
+    return report::EmpiricalReportPage({[texts](const QString& name) { return texts.value(name); },
+                                        [row](const QString&) { return row; }});
 }
 
 }  // namespace testing_report
