@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace seismic {
 
@@ -167,6 +168,57 @@ bool IsNumberSyntax(std::string_view s) {
     return i == s.size();
 }
 
+// The code point starting at byte `at` of well-formed UTF-8 and its length in bytes;
+// a byte that starts no well-formed sequence stands for itself, one byte long.
+struct CodePoint {
+    char32_t code;
+    std::size_t length;
+};
+
+CodePoint DecodeAt(std::string_view s, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > s.size()) return {lead, 1};
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {lead, 1};
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    return {code, length};
+}
+
+std::optional<Refusal> HiddenKind(char32_t c) {
+    switch (c) {
+        case 0x200C:
+            return Refusal::HalfSpaceInNumber;
+        case 0x00A0:
+        case 0x2007:
+        case 0x202F:
+            return Refusal::NoBreakSpaceInNumber;
+        case 0x200E:
+        case 0x200F:
+        case 0x061C:
+        case 0x202A:
+        case 0x202B:
+        case 0x202C:
+        case 0x202D:
+        case 0x202E:
+        case 0x2066:
+        case 0x2067:
+        case 0x2068:
+        case 0x2069:
+            return Refusal::DirectionMarkInNumber;
+        case 0x200B:
+        case 0x200D:
+        case 0x2060:
+        case 0xFEFF:
+            return Refusal::ZeroWidthCharacterInNumber;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string_view TrimSpaces(std::string_view s) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
@@ -186,7 +238,26 @@ std::string ShortestText(float value) {
     return Text(value);
 }
 
+std::optional<HiddenCharacter> FirstHiddenCharacter(std::string_view text) {
+    std::optional<Refusal> first;
+    bool seenBefore = false;
+    bool seenAfter = false;
+    for (std::size_t i = 0; i < text.size() && !seenAfter;) {
+        const CodePoint c = DecodeAt(text, i);
+        i += c.length;
+        const std::optional<Refusal> hidden = HiddenKind(c.code);
+        if (hidden && !first) first = hidden;
+        if (hidden || c.code == ' ' || c.code == '\t') continue;
+        (first ? seenAfter : seenBefore) = true;
+    }
+    if (!first) return std::nullopt;
+    const TextPlace place = seenBefore ? (seenAfter ? TextPlace::Middle : TextPlace::End)
+                                       : (seenAfter ? TextPlace::Start : TextPlace::Alone);
+    return HiddenCharacter{*first, place};
+}
+
 Outcome<float> ReadSingle(std::string_view text) {
+    if (const auto hidden = FirstHiddenCharacter(text)) return hidden->kind;
     std::string ascii;
     ascii.reserve(text.size());
     if (!ToAscii(text, ascii)) return Refusal::NotANumber;

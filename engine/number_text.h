@@ -17,10 +17,14 @@
 // The separator is "." or "/", as Persian writing has it ("20/5" is 20.5), or the Arabic
 // decimal separator U+066B; Persian (U+06F0..U+06F9) and Arabic-Indic (U+0660..U+0669)
 // digits are accepted. Digit grouping is not ("1,250" and "1٬250" are refused).
+// A text holding a hidden character (FirstHiddenCharacter) is refused for that
+// character before anything else is looked at: the box shows another number than the
+// one that would be read, or none at all.
 //
 // A text written here reads back to a value that is written as the same text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +39,23 @@ std::string RoundedText(double value, int decimals);
 std::string ShortestText(float value);
 
 Outcome<float> ReadSingle(std::string_view text);
+
+// Where a character sits among those a reader sees, spaces and hidden characters
+// not counted: before all of them, between two, after all of them, or with none to see.
+enum class TextPlace { Start, Middle, End, Alone };
+
+struct HiddenCharacter {
+    Refusal kind;  // the refusal ReadSingle gives for the text
+    TextPlace place;
+};
+
+// The first character of the UTF-8 `text` that shows as nothing or as an ordinary space
+// but is neither a digit nor a space ReadSingle skips: the zero-width non-joiner
+// (U+200C), the no-break spaces (U+00A0, U+2007, U+202F), the marks, embeddings,
+// overrides and isolates of text direction (U+200E, U+200F, U+061C, U+202A..U+202E,
+// U+2066..U+2069, which also reorder the digits shown around them), the zero-width
+// space and joiner, the word joiner and the byte order mark (U+200B, U+200D, U+2060,
+// U+FEFF). Nothing when the text holds none.
+std::optional<HiddenCharacter> FirstHiddenCharacter(std::string_view text);
 
 }  // namespace seismic

@@ -12,6 +12,12 @@ enum class Refusal {
     EmptyText,
     NotANumber,
     NumberOutOfRange,
+    // A character that shows as nothing, or as an ordinary space, among the characters
+    // of a typed number (FirstHiddenCharacter in number_text.h).
+    HalfSpaceInNumber,           // the zero-width non-joiner, Shift+Space on a Persian keyboard
+    NoBreakSpaceInNumber,        // a no-break space: U+00A0, U+2007, U+202F
+    DirectionMarkInNumber,       // a mark, embedding, override or isolate of text direction
+    ZeroWidthCharacterInNumber,  // zero-width space or joiner, word joiner, byte order mark
     // The calculations.
     NonPositiveHeight,      // the empirical period formula needs H > 0
     NonPositivePeriod,      // the design spectrum needs T > 0

@@ -4,7 +4,7 @@
 // infinities and subnormals as well: every text written from a finite value has at most
 // 7 (single) or 15 (double) significant digits unless it is in the exponent form, and
 // reads back to a value that is written as the same text; the text written for a value
-// that is not finite is refused.
+// that is not finite is refused. A text holding a hidden character is refused for it.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -77,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Outcome<float> typed = ReadSingle(text);
     RequireSlashReadsAsPoint(text, typed);
+    if (const auto hidden = FirstHiddenCharacter(text)) {
+        fuzz::Require(!typed && typed.refusal() == hidden->kind,
+                      "a hidden character is the reason a text is refused");
+    }
     if (typed) {
         fuzz::Require(std::isfinite(*typed), "an accepted value is finite");
         CheckTextsOf(*typed, decimals);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string_view>
 
@@ -172,6 +173,93 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"۲ب", Refusal::NotANumber},
         UnreadableCase{"1e39", Refusal::NumberOutOfRange},
         UnreadableCase{"-4e38", Refusal::NumberOutOfRange}));
+
+// Hidden characters: each one, before, inside and after the digits (with the spaces
+// that are skipped around them), is refused for what it is and placed.
+struct Hidden {
+    const char* utf8;
+    Refusal kind;
+};
+
+std::ostream& operator<<(std::ostream& out, const Hidden& c) {
+    for (const char* p = c.utf8; *p != 0; ++p) {
+        out << "\\x" << std::hex << (static_cast<unsigned>(*p) & 0xFF) << std::dec;
+    }
+    return out;
+}
+
+class HiddenCharacters : public testing::TestWithParam<std::tuple<Hidden, TextPlace>> {};
+
+TEST_P(HiddenCharacters, AreRefusedByKindAndPlaced) {
+    const auto [hidden, place] = GetParam();
+    const std::string c = hidden.utf8;
+    const std::string text = place == TextPlace::Start ? " " + c + "۲0/5"
+                             : place == TextPlace::End ? "۲0/5" + c + " "
+                                                       : "۲" + c + "0/5";
+    const auto read = ReadSingle(text);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.refusal(), hidden.kind);
+    const auto found = FirstHiddenCharacter(text);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->kind, hidden.kind);
+    EXPECT_EQ(found->place, place);
+}
+
+constexpr Refusal kHalfSpace = Refusal::HalfSpaceInNumber;
+constexpr Refusal kNoBreak = Refusal::NoBreakSpaceInNumber;
+constexpr Refusal kDirection = Refusal::DirectionMarkInNumber;
+constexpr Refusal kZeroWidth = Refusal::ZeroWidthCharacterInNumber;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, HiddenCharacters,
+    testing::Combine(testing::Values(Hidden{"\u200C", kHalfSpace}, Hidden{"\u00A0", kNoBreak},
+                                     Hidden{"\u2007", kNoBreak}, Hidden{"\u202F", kNoBreak},
+                                     Hidden{"\u200E", kDirection}, Hidden{"\u200F", kDirection},
+                                     Hidden{"\u061C", kDirection}, Hidden{"\u202A", kDirection},
+                                     Hidden{"\u202B", kDirection}, Hidden{"\u202C", kDirection},
+                                     Hidden{"\u202D", kDirection}, Hidden{"\u202E", kDirection},
+                                     Hidden{"\u2066", kDirection}, Hidden{"\u2067", kDirection},
+                                     Hidden{"\u2068", kDirection}, Hidden{"\u2069", kDirection},
+                                     Hidden{"\u200B", kZeroWidth}, Hidden{"\u200D", kZeroWidth},
+                                     Hidden{"\u2060", kZeroWidth}, Hidden{"\uFEFF", kZeroWidth}),
+                     testing::Values(TextPlace::Start, TextPlace::Middle, TextPlace::End)));
+
+struct HiddenCase {
+    const char* text;
+    Refusal kind;
+    TextPlace place;
+};
+
+class HiddenCharacterTexts : public testing::TestWithParam<HiddenCase> {};
+
+TEST_P(HiddenCharacterTexts, NameTheFirstOneBeforeAnyOtherFault) {
+    const auto found = FirstHiddenCharacter(GetParam().text);
+    ASSERT_TRUE(found.has_value()) << GetParam().text;
+    EXPECT_EQ(found->kind, GetParam().kind) << GetParam().text;
+    EXPECT_EQ(found->place, GetParam().place) << GetParam().text;
+    EXPECT_EQ(ReadSingle(GetParam().text).refusal(), GetParam().kind) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HiddenCharacterTexts,
+    testing::Values(HiddenCase{"\u200C", kHalfSpace, TextPlace::Alone},  // the box looks empty
+                    HiddenCase{" \u202E\u200C\t", kDirection, TextPlace::Alone},
+                    HiddenCase{"\u202E\u200C20", kDirection,
+                               TextPlace::Start},  // the first one found
+                    HiddenCase{"2\u200C\u00A00", kHalfSpace, TextPlace::Middle},
+                    HiddenCase{"20\u200C\uFEFF", kHalfSpace, TextPlace::End},
+                    HiddenCase{"abc\u00A0", kNoBreak, TextPlace::End},  // not a number either
+                    HiddenCase{"1e39\u2060", kZeroWidth, TextPlace::End},
+                    HiddenCase{"\u2067\u06F2\u06F0\u2069", kDirection, TextPlace::Start}));
+
+TEST(NumberText, OrdinaryTextsHoldNoHiddenCharacter) {
+    for (const char* text : {"20", " ۲۵۰۰\t", "٠٫٣٥", "-۰/۳۵", "1,250", "1٬250", "۲ب", "", "\xDB",
+                             "\xE2\x80", "\xE2\x41\x8C", "1\u2009250"}) {
+        EXPECT_FALSE(FirstHiddenCharacter(text).has_value()) << text;
+    }
+    // Other characters keep their refusal: a thin space is visible as a gap.
+    EXPECT_EQ(ReadSingle("1\u2009250").refusal(), Refusal::NotANumber);
+}
 
 TEST(NumberText, ReadingAndWritingIgnoreTheProcessLocale) {
     // The windowing toolkit adopts the user's locale; a comma locale must not leak in.

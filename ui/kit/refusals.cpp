@@ -8,6 +8,41 @@
 namespace ui {
 
 using seismic::Refusal;
+using seismic::TextPlace;
+
+namespace {
+
+// The name the engineer knows a hidden character by; empty for any other refusal.
+QString HiddenCharacterName(Refusal reason) {
+    switch (reason) {
+        case Refusal::HalfSpaceInNumber:
+            return QStringLiteral("نيم\u200cفاصله");
+        case Refusal::NoBreakSpaceInNumber:
+            return QStringLiteral("فاصله نشکن");
+        case Refusal::DirectionMarkInNumber:
+            return QStringLiteral("نويسه نامرئي جهت متن");
+        case Refusal::ZeroWidthCharacterInNumber:
+            return QStringLiteral("نويسه نامرئي");
+        default:
+            return QString();
+    }
+}
+
+// "A half-space at the start of the number ...": the character cannot be seen, or
+// looks like a space, so the engineer is told what it is and where.
+QString HiddenCharacterText(const QString& name, std::optional<TextPlace> place) {
+    if (place == TextPlace::Alone) {
+        return QStringLiteral("خانه جز %1 چيزي ندارد؛ لطفا عددي در آن وارد کنيد.").arg(name);
+    }
+    QString where = QStringLiteral("در عدد");
+    if (place == TextPlace::Start) where = QStringLiteral("در ابتداي عدد");
+    if (place == TextPlace::Middle) where = QStringLiteral("در ميان عدد");
+    if (place == TextPlace::End) where = QStringLiteral("در انتهاي عدد");
+    return QStringLiteral("%1 %2 است؛ لطفا خانه را پاک کنيد و عدد را دوباره بنويسيد.")
+        .arg(name, where);
+}
+
+}  // namespace
 
 QString RefusalText(Refusal reason) {
     switch (reason) {
@@ -17,6 +52,11 @@ QString RefusalText(Refusal reason) {
             return QStringLiteral("آنچه در خانه نوشته شده عدد نيست؛ مثال درست: 12.5");
         case Refusal::NumberOutOfRange:
             return QStringLiteral("عدد خانه از محدوده اعداد قابل محاسبه بيرون است.");
+        case Refusal::HalfSpaceInNumber:
+        case Refusal::NoBreakSpaceInNumber:
+        case Refusal::DirectionMarkInNumber:
+        case Refusal::ZeroWidthCharacterInNumber:
+            return HiddenCharacterText(HiddenCharacterName(reason), std::nullopt);
         case Refusal::NonPositiveHeight:
             return QStringLiteral("ارتفاع ساختمان بايد بزرگتر از صفر باشد.");
         case Refusal::NonPositivePeriod:
@@ -58,10 +98,18 @@ QString BoxRefusalText(const QString& caption, Refusal reason) {
     return QStringLiteral("«%1»: %2").arg(caption, RefusalText(reason));
 }
 
+QString BoxRefusalText(const QString& caption, Refusal reason, const QString& typed) {
+    const auto hidden = seismic::FirstHiddenCharacter(typed.toStdString());
+    if (!hidden || hidden->kind != reason) return BoxRefusalText(caption, reason);
+    return QStringLiteral("«%1»: %2")
+        .arg(caption, HiddenCharacterText(HiddenCharacterName(reason), hidden->place));
+}
+
 std::optional<float> ReadBox(QWidget* window, const QLineEdit* box, const QString& caption) {
-    const auto value = seismic::ReadSingle(box->text().toStdString());
+    const QString typed = box->text();
+    const auto value = seismic::ReadSingle(typed.toStdString());
     if (value) return *value;
-    TellRefusal(window, BoxRefusalText(caption, value.refusal()));
+    TellRefusal(window, BoxRefusalText(caption, value.refusal(), typed));
     return std::nullopt;
 }
 

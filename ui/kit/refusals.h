@@ -23,6 +23,11 @@ void TellRefusal(QWidget* window, const QString& message, const QString& title =
 // Why the box named by `caption` (its Persian caption) could not be read.
 QString BoxRefusalText(const QString& caption, seismic::Refusal reason);
 
+// The same for the text `typed` in that box, which was refused for `reason`: a hidden
+// character (a half-space, a no-break space, ...) is also placed at the start, in the
+// middle or at the end of the number.
+QString BoxRefusalText(const QString& caption, seismic::Refusal reason, const QString& typed);
+
 // Reads a typed number from `box` as a single. When the text cannot be read, tells
 // the engineer which box (named by `caption`, its Persian caption) is at fault and
 // returns nothing.
