@@ -145,24 +145,16 @@ std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields) {
     return page;
 }
 
-void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel) {
-    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
-                Asking::AsRemembered, channel);
+std::optional<Identification> PrintEmpiricalReport(QWidget* window, Asking asking,
+                                                   const PrintChannel& channel) {
+    return PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
+                       asking, channel);
 }
 
-void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel) {
-    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
-                Asking::AsRemembered, channel);
-}
-
-void PrintEmpiricalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
-    PrintReport(window, EmpiricalReportPage(WindowFields(window)), kEmpiricalIdentity,
-                Asking::Never, channel);
-}
-
-void PrintAnalyticalReportWithoutAsking(QWidget* window, const PrintChannel& channel) {
-    PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
-                Asking::Never, channel);
+std::optional<Identification> PrintAnalyticalReport(QWidget* window, Asking asking,
+                                                    const PrintChannel& channel) {
+    return PrintReport(window, AnalyticalReportPage(WindowFields(window)), kAnalyticalIdentity,
+                       asking, channel);
 }
 
 }  // namespace report

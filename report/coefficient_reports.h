@@ -3,6 +3,7 @@
 // compute, convert or check anything.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "field_source.h"
@@ -17,17 +18,13 @@ std::vector<ReportLine> EmpiricalReportPage(const FieldSource& fields);
 // The report of the analytical-period window (Form_Tarvotahlili).
 std::vector<ReportLine> AnalyticalReportPage(const FieldSource& fields);
 
-// The print buttons of the two windows: the page built from `window` as it stands,
-// identified in the print dialog (unless the engineer switched the dialog off) and
-// printed or saved as a PDF file through `channel`.
-void PrintEmpiricalReport(QWidget* window, const PrintChannel& channel = SystemChannel());
-void PrintAnalyticalReport(QWidget* window, const PrintChannel& channel = SystemChannel());
-
-// Ctrl+P in the two windows: the page printed at once with the remembered
-// identification, without the dialog.
-void PrintEmpiricalReportWithoutAsking(QWidget* window,
-                                       const PrintChannel& channel = SystemChannel());
-void PrintAnalyticalReportWithoutAsking(QWidget* window,
-                                        const PrintChannel& channel = SystemChannel());
+// The print commands of the two windows: the page built from `window` as it stands,
+// identified in the print dialog as `asking` says and printed or saved as a PDF file
+// through `channel`. The answer is the identification used when the dialog was not
+// shown.
+std::optional<Identification> PrintEmpiricalReport(QWidget* window, Asking asking,
+                                                   const PrintChannel& channel = SystemChannel());
+std::optional<Identification> PrintAnalyticalReport(QWidget* window, Asking asking,
+                                                    const PrintChannel& channel = SystemChannel());
 
 }  // namespace report

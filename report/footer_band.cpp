@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "direction_marks.h"
 #include "fonts.h"
 
 namespace report {
@@ -19,47 +20,42 @@ constexpr double kColumnGapCm = 0.6;
 // Room kept between the band and the page's lines.
 constexpr double kClearanceCm = 0.15;
 constexpr int kPoints = 10;
-// A long project name may take two lines of its column; every other text one.
-constexpr int kProjectLines = 2;
 
 const QString kVersion = QStringLiteral("Seismic 2800 نسخه " SEISMIC_VERSION);
 
-struct CellText {
-    QString text;
-    int maxLines;
+// One row of the band: a caption and, beside it on its left, what it names.
+struct Row {
+    QString caption;
+    QString value;
 };
 
-// The texts of one column, each with the lines it may take.
-std::vector<CellText> RightColumn(const Identification& id) {
-    std::vector<CellText> texts;
-    if (!id.project.isEmpty()) texts.push_back({"پروژه: " + id.project, kProjectLines});
-    if (!id.site.isEmpty()) texts.push_back({"محل: " + id.site, 1});
-    QString engineer;
-    if (!id.engineer.isEmpty()) engineer = "مهندس: " + id.engineer;
-    if (!id.registration.isEmpty()) {
-        engineer +=
-            (engineer.isEmpty() ? "" : "، ") + QStringLiteral("شماره عضويت: ") + id.registration;
-    }
-    if (!engineer.isEmpty()) texts.push_back({engineer, 1});
-    return texts;
+// The rows of the right column: what the engineer typed about the building and the
+// page, each field printed as typed: one line, in its own direction, in a row of its
+// own, so that none can push another out.
+std::vector<Row> RightColumn(const Identification& typed) {
+    const Identification id = typed.AsPrinted();
+    std::vector<Row> rows;
+    const auto add = [&rows](const char16_t* caption, const QString& field) {
+        if (!field.isEmpty()) {
+            rows.push_back({QString::fromUtf16(caption), desktop::InItsOwnDirection(field)});
+        }
+    };
+    add(u"پروژه:", id.project);
+    add(u"محل:", id.site);
+    add(u"مهندس:", id.engineer);
+    add(u"شماره عضويت:", id.registration);
+    add(u"ويرايش / يادداشت:", id.revision);
+    return rows;
 }
 
-std::vector<CellText> LeftColumn(const FooterBand& footer) {
-    std::vector<CellText> texts{{"تاريخ: " + BothDatesText(footer.date), 1}};
-    if (!footer.identification.revision.isEmpty()) {
-        texts.push_back({"ويرايش / يادداشت: " + footer.identification.revision, 1});
-    }
-    texts.push_back({footer.pageIdentity + " — " + kVersion, 1});
-    return texts;
+// The rows of the left column: when the page was made and what it is.
+std::vector<Row> LeftColumn(const FooterBand& footer) {
+    return {{"تاريخ:", BothDatesText(footer.date)}, {"", footer.pageIdentity + " — " + kVersion}};
 }
 
-// Lays `cell` out right to left in `width`, cut short with an ellipsis where it would
-// take more than its lines.
-std::unique_ptr<QTextLayout> LayOutCell(const CellText& cell, const QFont& font, double width,
+// Lays `text` out right to left in `width`, on as many lines as it takes.
+std::unique_ptr<QTextLayout> LayOutCell(const QString& text, const QFont& font, double width,
                                         QPaintDevice* device) {
-    const QFontMetricsF metrics(font, device);
-    // A little under the full lines, since wrapping breaks between words.
-    const QString text = metrics.elidedText(cell.text, Qt::ElideRight, width * cell.maxLines * 0.9);
     QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -76,79 +72,130 @@ std::unique_ptr<QTextLayout> LayOutCell(const CellText& cell, const QFont& font,
     return layout;
 }
 
-// Lays out a column's texts one under the other from the band's top; the answer is its
-// height.
-double LayOutColumn(const std::vector<CellText>& texts, const QFont& font, double left,
-                    double width, QPaintDevice* device, std::vector<FooterCell>& cells) {
-    double height = 0;
-    for (const CellText& text : texts) {
-        auto layout = LayOutCell(text, font, width, device);
-        const double cellHeight = layout->boundingRect().height();
-        cells.push_back({std::move(layout), QPointF(left, height)});
-        height += cellHeight;
+// A column of the band: its rows laid out one under the other from its top, the
+// captions right-aligned in a strip of their own at its right edge, as in a table,
+// and each value in the rest of the width, wrapping there.
+struct Column {
+    double left;
+    double width;
+    std::vector<FooterCell> cells;
+    double height = 0;  // its rule and its texts
+};
+
+Column LayOutColumn(const std::vector<Row>& rows, const QFont& font, double left, double width,
+                    double rule, QPaintDevice* device) {
+    const QFontMetricsF metrics(font, device);
+    double captions = 0;
+    for (const Row& row : rows)
+        captions = std::max(captions, metrics.horizontalAdvance(row.caption));
+    const double gap = captions > 0 ? metrics.horizontalAdvance(u' ') : 0;
+    Column column{left, width, {}, rule};
+    for (const Row& row : rows) {
+        const double valueWidth = row.caption.isEmpty() ? width : width - captions - gap;
+        double rowHeight = 0;
+        if (!row.caption.isEmpty()) {
+            auto caption = LayOutCell(row.caption, font, captions, device);
+            rowHeight = caption->boundingRect().height();
+            column.cells.push_back(
+                {std::move(caption), QPointF(left + width - captions, column.height)});
+        }
+        auto value = LayOutCell(row.value, font, valueWidth, device);
+        rowHeight = std::max(rowHeight, value->boundingRect().height());
+        column.cells.push_back({std::move(value), QPointF(left, column.height)});
+        column.height += rowHeight;
     }
-    return height;
+    return column;
+}
+
+QRectF Area(const Column& column, double top) {
+    return QRectF(column.left, top, column.width, column.height);
+}
+
+// Whether `area` stays clear of every line of the page but the credit line and keeps
+// to the device.
+bool IsFree(const QRectF& area, const std::vector<PlacedPiece>& placed, std::size_t credit,
+            double clearance, const QPaintDevice* device) {
+    if (area.top() < 0 || area.bottom() > device->height()) return false;
+    const QRectF kept = area.adjusted(0, -clearance, 0, clearance);
+    return std::none_of(placed.begin(), placed.end(), [&](const PlacedPiece& piece) {
+        return piece.line != credit &&
+               kept.intersects(QRectF(piece.topLeft, QPointF(piece.right(), piece.bottom())));
+    });
 }
 
 }  // namespace
 
 std::vector<QString> FooterTexts(const FooterBand& footer) {
     std::vector<QString> texts;
-    for (const CellText& cell : RightColumn(footer.identification)) texts.push_back(cell.text);
-    for (const CellText& cell : LeftColumn(footer)) texts.push_back(cell.text);
+    for (const std::vector<Row>& rows : {RightColumn(footer.identification), LeftColumn(footer)}) {
+        for (const Row& row : rows) {
+            if (!row.caption.isEmpty()) texts.push_back(row.caption);
+            texts.push_back(row.value);
+        }
+    }
     return texts;
+}
+
+QRectF FooterLayout::bounds() const {
+    QRectF all;
+    for (const QRectF& column : columns) all = all.united(column);
+    return all;
 }
 
 FooterLayout LayOutFooter(const FooterBand& footer, const std::vector<ReportLine>& page,
                           const std::vector<PlacedPiece>& placed, QPaintDevice* device) {
     const QPointF pixelsPerCm = PixelsPerCentimetre(device);
-    const double pixelsPerCmX = pixelsPerCm.x();
-    const double pixelsPerCmY = pixelsPerCm.y();
     const QFont font = desktop::FaceFont(desktop::Face::ReportNazanin, kPoints);
-    const double left = kBandLeftCm * pixelsPerCmX;
+    const double left = kBandLeftCm * pixelsPerCm.x();
     const double right =
-        std::max(left + pixelsPerCmX, device->width() - kBandRightMarginCm * pixelsPerCmX);
-    const double gap = kColumnGapCm * pixelsPerCmX;
+        std::max(left + pixelsPerCm.x(), device->width() - kBandRightMarginCm * pixelsPerCm.x());
+    const double gap = kColumnGapCm * pixelsPerCm.x();
     const double columnWidth = (right - left - gap) / 2;
+    const double rule = QFontMetricsF(font, device).height() / 4;
 
     // Right column first: the band reads right to left.
-    FooterLayout layout;
-    const double rightHeight =
-        LayOutColumn(RightColumn(footer.identification), font, left + columnWidth + gap,
-                     columnWidth, device, layout.cells);
-    const double leftHeight =
-        LayOutColumn(LeftColumn(footer), font, left, columnWidth, device, layout.cells);
-    const double rule = QFontMetricsF(font, device).height() / 4;
-    const double height = rule + std::max(rightHeight, leftHeight);
+    std::vector<Column> columns;
+    columns.push_back(LayOutColumn(RightColumn(footer.identification), font,
+                                   left + columnWidth + gap, columnWidth, rule, device));
+    columns.push_back(LayOutColumn(LeftColumn(footer), font, left, columnWidth, rule, device));
 
-    // The credit line is the page's last line; the band sits between it and the lines
-    // above it, or below it when that room is too small.
+    // The credit line is the page's last line. Each column stands on it and reaches up
+    // as far as its texts need, into whatever room the page's lines leave above it;
+    // where either would touch a line, the band goes below the credit line instead.
     const std::size_t credit = page.empty() ? 0 : page.size() - 1;
-    const double clearance = kClearanceCm * pixelsPerCmY;
-    double creditTop = page.empty() ? device->height() : page.back().y * pixelsPerCmY;
+    const double clearance = kClearanceCm * pixelsPerCm.y();
+    const double creditTop = page.empty() ? device->height() : page.back().y * pixelsPerCm.y();
     double creditBottom = creditTop;
-    double bodyBottom = 0;
     for (const PlacedPiece& piece : placed) {
-        if (piece.line == credit) {
-            creditBottom = std::max(creditBottom, piece.bottom());
-        } else {
-            bodyBottom = std::max(bodyBottom, piece.bottom());
+        if (piece.line == credit) creditBottom = std::max(creditBottom, piece.bottom());
+    }
+    const bool fitsAbove = std::all_of(columns.begin(), columns.end(), [&](const Column& column) {
+        return IsFree(Area(column, creditTop - clearance - column.height), placed, credit,
+                      clearance, device);
+    });
+
+    FooterLayout layout;
+    for (Column& column : columns) {
+        const double top =
+            fitsAbove ? creditTop - clearance - column.height : creditBottom + clearance;
+        layout.columns.push_back(Area(column, top));
+        for (FooterCell& cell : column.cells) {
+            cell.topLeft += QPointF(0, top);
+            layout.cells.push_back(std::move(cell));
         }
     }
-    double top = creditTop - clearance - height;
-    if (top < bodyBottom + clearance) top = creditBottom + clearance;
-
-    layout.band = QRectF(left, top, right - left, height);
-    for (FooterCell& cell : layout.cells) cell.topLeft += QPointF(0, top + rule);
     return layout;
 }
 
 void DrawFooter(QPainter& painter, const FooterLayout& footer) {
     painter.save();
     QPen pen(Qt::black);
-    pen.setWidthF(std::max(1.0, footer.band.height() / 200));
+    // A rule a tenth of a millimetre thick.
+    pen.setWidthF(std::max(1.0, PixelsPerCentimetre(painter.device()).y() / 100));
     painter.setPen(pen);
-    painter.drawLine(footer.band.topLeft(), footer.band.topRight());
+    for (const QRectF& column : footer.columns) {
+        painter.drawLine(column.topLeft(), column.topRight());
+    }
     painter.restore();
     for (const FooterCell& cell : footer.cells) cell.layout->draw(&painter, cell.topLeft);
 }

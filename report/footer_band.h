@@ -34,18 +34,24 @@ struct FooterCell {
 
 // The band laid out for a device, in the same pixels as `LayOutPage`.
 struct FooterLayout {
-    QRectF band;  // from its rule at the top to its last text
+    // Each column's area, from its rule at the top to its last text; the right column
+    // first.
+    std::vector<QRectF> columns;
     std::vector<FooterCell> cells;
+
+    QRectF bounds() const;
 };
 
-// The band's texts, right column first: the project, the site, the engineer with the
-// number; then the date, the revision and the page with the program's version. A
-// field left empty leaves its text out.
+// The band's texts in the order of its cells, right column first: the project, the
+// site, the engineer, the registration number and the revision, each after its
+// caption, whole and in its own direction as typed; then the date and the page with
+// the program's version. A field left empty leaves its row out.
 std::vector<QString> FooterTexts(const FooterBand& footer);
 
-// Places the band under the page's lines and above its last line, the credit line.
-// The page's lines never move: when the band would reach a line above it, the band
-// goes below the credit line instead.
+// Places the band above the page's last line, the credit line, each column reaching up
+// as far as its texts need. No text is ever cut short, and the page's lines never
+// move: when a column would reach a line above it, the band goes below the credit line
+// instead. The dialog bounds the fields so that the band fits one place or the other.
 FooterLayout LayOutFooter(const FooterBand& footer, const std::vector<ReportLine>& page,
                           const std::vector<PlacedPiece>& placed, QPaintDevice* device);
 

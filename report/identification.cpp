@@ -5,6 +5,8 @@
 #include <QCalendar>
 #include <QSettings>
 
+#include "direction_marks.h"
+
 namespace report {
 
 namespace {
@@ -28,6 +30,24 @@ bool Identification::IsBlank() const {
            revision.isEmpty();
 }
 
+Identification Identification::AsPrinted() const {
+    const auto printed = [](const QString& field) { return desktop::OneLine(field).trimmed(); };
+    return {.project = printed(project),
+            .site = printed(site),
+            .engineer = printed(engineer),
+            .registration = printed(registration),
+            .revision = printed(revision)};
+}
+
+bool Identification::WithinLimits() const {
+    const Identification printed = AsPrinted();
+    return printed.project.size() <= kFieldLimits.project &&
+           printed.site.size() <= kFieldLimits.site &&
+           printed.engineer.size() <= kFieldLimits.engineer &&
+           printed.registration.size() <= kFieldLimits.registration &&
+           printed.revision.size() <= kFieldLimits.revision;
+}
+
 PrintSettings LoadPrintSettings(QSettings& settings) {
     return PrintSettings{
         .identification = {.project = settings.value(kProject).toString(),
@@ -39,7 +59,7 @@ PrintSettings LoadPrintSettings(QSettings& settings) {
     };
 }
 
-void SavePrintSettings(QSettings& settings, const PrintSettings& remembered) {
+bool SavePrintSettings(QSettings& settings, const PrintSettings& remembered) {
     const Identification& id = remembered.identification;
     settings.setValue(kProject, id.project);
     settings.setValue(kSite, id.site);
@@ -48,6 +68,7 @@ void SavePrintSettings(QSettings& settings, const PrintSettings& remembered) {
     settings.setValue(kRevision, id.revision);
     settings.setValue(kAskEveryTime, remembered.askEveryTime);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 QString SolarHijriDateText(QDate date) {
@@ -64,9 +85,8 @@ QString GregorianDateText(QDate date) {
 }
 
 QString BothDatesText(QDate date) {
-    // Left-to-right isolate and its end.
-    return SolarHijriDateText(date) + QStringLiteral(" (\u2066") + GregorianDateText(date) +
-           QStringLiteral("\u2069)");
+    return SolarHijriDateText(date) + " (" + desktop::InItsOwnDirection(GregorianDateText(date)) +
+           ")";
 }
 
 }  // namespace report

@@ -9,6 +9,17 @@ class QSettings;
 
 namespace report {
 
+// The most characters each field may hold: the longest texts the footer band always
+// holds whole, even in the widest letters, in the room the page's lines leave it.
+struct FieldLimits {
+    int project = 90;
+    int site = 60;
+    int engineer = 40;
+    int registration = 20;
+    int revision = 50;
+};
+inline constexpr FieldLimits kFieldLimits;
+
 // What the engineer types about the project; every field may be left empty.
 struct Identification {
     QString project;
@@ -19,6 +30,11 @@ struct Identification {
 
     // True when nothing at all is typed: the page is then printed without a footer.
     bool IsBlank() const;
+    // The fields as a page and a file name show them: each on one line, without the
+    // invisible marks that could reorder it, and without spaces at its ends.
+    Identification AsPrinted() const;
+    // Whether every field, as printed, keeps to its limit in kFieldLimits.
+    bool WithinLimits() const;
 };
 
 // What the print dialog remembers between runs.
@@ -28,7 +44,9 @@ struct PrintSettings {
 };
 
 PrintSettings LoadPrintSettings(QSettings& settings);
-void SavePrintSettings(QSettings& settings, const PrintSettings& remembered);
+// Remembers `remembered` in `settings`; false when the settings file could not be
+// written (a read-only disk or folder).
+[[nodiscard]] bool SavePrintSettings(QSettings& settings, const PrintSettings& remembered);
 
 // `date` in the Solar Hijri calendar with the Persian month name, e.g. "22 آذر 1405".
 QString SolarHijriDateText(QDate date);

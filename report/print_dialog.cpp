@@ -1,5 +1,8 @@
 #include "print_dialog.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,9 +12,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "direction_marks.h"
+#include "held_keys.h"
+#include "messages.h"
+
 namespace report {
 
 namespace {
+
+const char* const kLimitProperty = "characterLimit";
+const char* const kCaptionProperty = "fieldCaption";
 
 // The dialog's controls, by the names tests and the engineer's tools find them by.
 struct DialogFields {
@@ -23,13 +33,41 @@ struct DialogFields {
     QCheckBox* askEveryTime;
 };
 
-QLineEdit* AddField(QFormLayout* form, const char* name, const QString& caption,
+// A field of the dialog. What is typed or pasted is kept on one line and without the
+// invisible marks that would reorder it on the page, as it goes in, so that the field
+// shows exactly what will be printed. Its caption says how long it may be; nothing
+// longer is ever cut, the dialog refuses it (see Overlong).
+QLineEdit* AddField(QFormLayout* form, const char* name, const QString& caption, int limit,
                     const QString& text) {
-    auto* field = new QLineEdit(text);
+    auto* field = new QLineEdit(desktop::OneLine(text));
     field->setObjectName(QString::fromLatin1(name));
     field->setMinimumWidth(320);
-    form->addRow(caption, field);
+    field->setProperty(kLimitProperty, limit);
+    field->setProperty(kCaptionProperty, caption);
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& typed) {
+        const QString line = desktop::OneLine(typed);
+        if (line == typed) return;
+        const int cursor = field->cursorPosition() - int(typed.size() - line.size());
+        field->setText(line);
+        field->setCursorPosition(std::max(0, cursor));
+    });
+    form->addRow(QStringLiteral("%1 (تا %2 نويسه)").arg(caption).arg(limit), field);
     return field;
+}
+
+// The first field that holds more than its limit, with the sentence that says so.
+std::optional<std::pair<QLineEdit*, QString>> Overlong(const DialogFields& fields) {
+    for (QLineEdit* field :
+         {fields.project, fields.site, fields.engineer, fields.registration, fields.revision}) {
+        const int limit = field->property(kLimitProperty).toInt();
+        if (field->text().trimmed().size() <= limit) continue;
+        return std::pair{field, QStringLiteral("«%1» %2 نويسه دارد و پاي صفحه بيش از %3 نويسه آن "
+                                               "را به طور کامل جا نمي دهد؛ لطفا آن را کوتاه کنيد.")
+                                    .arg(field->property(kCaptionProperty).toString())
+                                    .arg(field->text().trimmed().size())
+                                    .arg(limit)};
+    }
+    return std::nullopt;
 }
 
 DialogFields AddFields(QDialog& dialog, QVBoxLayout* layout, const PrintSettings& remembered,
@@ -38,13 +76,16 @@ DialogFields AddFields(QDialog& dialog, QVBoxLayout* layout, const PrintSettings
     auto* form = new QFormLayout;
     layout->addLayout(form);
     DialogFields fields{
-        .project = AddField(form, "projectEdit", QStringLiteral("نام پروژه"), id.project),
-        .site = AddField(form, "siteEdit", QStringLiteral("محل يا نشاني"), id.site),
-        .engineer = AddField(form, "engineerEdit", QStringLiteral("نام مهندس"), id.engineer),
-        .registration = AddField(form, "registrationEdit", QStringLiteral("شماره عضويت (اختياري)"),
-                                 id.registration),
-        .revision =
-            AddField(form, "revisionEdit", QStringLiteral("ويرايش يا يادداشت"), id.revision),
+        .project = AddField(form, "projectEdit", QStringLiteral("نام پروژه"), kFieldLimits.project,
+                            id.project),
+        .site =
+            AddField(form, "siteEdit", QStringLiteral("محل يا نشاني"), kFieldLimits.site, id.site),
+        .engineer = AddField(form, "engineerEdit", QStringLiteral("نام مهندس"),
+                             kFieldLimits.engineer, id.engineer),
+        .registration = AddField(form, "registrationEdit", QStringLiteral("شماره عضويت"),
+                                 kFieldLimits.registration, id.registration),
+        .revision = AddField(form, "revisionEdit", QStringLiteral("ويرايش يا يادداشت"),
+                             kFieldLimits.revision, id.revision),
         .askEveryTime = new QCheckBox(QStringLiteral("هر بار پرسيده شود"), &dialog),
     };
     auto* date = new QLabel(BothDatesText(today));
@@ -88,10 +129,19 @@ std::optional<PrintRequest> AskPrintRequest(QWidget* window, const PrintSettings
     layout->addWidget(buttons);
 
     Destination destination = Destination::Printer;
-    QObject::connect(pdf, &QPushButton::clicked, &dialog,
-                     [&destination] { destination = Destination::Pdf; });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* pressed) {
+        if (pressed != print && pressed != pdf) return;
+        if (const auto overlong = Overlong(fields)) {
+            desktop::Tell(&dialog, QStringLiteral("چاپ گزارش"), overlong->second,
+                          QStringLiteral("overlongFieldMessage"));
+            overlong->first->setFocus();
+            return;
+        }
+        destination = pressed == pdf ? Destination::Pdf : Destination::Printer;
+        dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    desktop::IgnoreKeysHeldBeforeOpening(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return PrintRequest{.settings = Typed(fields), .destination = destination};
 }

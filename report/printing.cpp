@@ -10,9 +10,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QSettings>
 
+#include "file_names.h"
+#include "held_keys.h"
 #include "messages.h"
 #include "print_dialog.h"
 #include "print_service.h"
@@ -27,6 +28,12 @@ namespace {
 const QString kCreator = QStringLiteral("Seismic 2800 " SEISMIC_VERSION);
 const QString kCaption = QStringLiteral("چاپ گزارش");
 const QString kNoPrinter = QStringLiteral("چاپگري روي اين رايانه تعريف نشده است و گزارش چاپ نشد.");
+const QString kNoDefaultPrinter = QStringLiteral(
+    "هيچ يک از چاپگرهاي اين رايانه چاپگر پيش فرض نيست و گزارش چاپ نشد. چاپگرهاي تعريف شده: %1. "
+    "لطفا در تنظيمات چاپگر سيستم يکي از آن ها را پيش فرض کنيد.");
+const QString kNotRemembered = QStringLiteral(
+    "مشخصات چاپ (نام پروژه، مهندس و ...) براي دفعه بعد ذخيره نشد: پرونده تنظيمات «%1» "
+    "نوشته نشد. گزارش با همين مشخصات چاپ مي شود.");
 const QString kNoPrintService = QStringLiteral(
     "سرويس چاپ اين رايانه پاسخ نمي دهد (خاموش است يا در دسترس نيست) و گزارش چاپ نشد.");
 const QString kJobRefused = QStringLiteral("چاپگر کار چاپ را نپذيرفت و گزارش چاپ نشد.");
@@ -51,6 +58,7 @@ QString AskPdfPath(QWidget* window, const QString& reason, const QString& fileNa
                              QMessageBox::Yes | QMessageBox::No, window);
         question.setObjectName(QStringLiteral("offerPdfMessage"));
         question.setDefaultButton(QMessageBox::Yes);
+        desktop::IgnoreKeysHeldBeforeOpening(&question);
         if (question.exec() != QMessageBox::Yes) return QString();
     }
     QFileDialog dialog(window, QStringLiteral("ذخيره گزارش به صورت فايل PDF"),
@@ -58,6 +66,7 @@ QString AskPdfPath(QWidget* window, const QString& reason, const QString& fileNa
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    desktop::IgnoreKeysHeldBeforeOpening(&dialog);
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.selectedFiles().value(0);
 }
@@ -66,8 +75,23 @@ void Tell(QWidget* window, const QString& message) {
     desktop::Tell(window, kCaption, message, QStringLiteral("reportMessage"));
 }
 
-NoPrinter WhyNoPrinter() {
-    return PrintServiceAnswers() ? NoPrinter::NoneSetUp : NoPrinter::ServiceUnreachable;
+PrinterProblem WhyNoPrinter() {
+    if (const QStringList installed = QPrinterInfo::availablePrinterNames(); !installed.isEmpty()) {
+        return {NoPrinter::NoDefault, installed};
+    }
+    return {PrintServiceAnswers() ? NoPrinter::NoneSetUp : NoPrinter::ServiceUnreachable, {}};
+}
+
+QString NoPrinterText(const PrinterProblem& problem) {
+    switch (problem.reason) {
+        case NoPrinter::NoDefault:
+            return kNoDefaultPrinter.arg(problem.installed.join(QStringLiteral("، ")));
+        case NoPrinter::NoneSetUp:
+            return kNoPrinter;
+        case NoPrinter::ServiceUnreachable:
+            return kNoPrintService;
+    }
+    return kNoPrinter;
 }
 
 }  // namespace
@@ -82,33 +106,43 @@ PrintChannel SystemChannel() {
                         .today = QDate::currentDate};
 }
 
-void PrintReport(QWidget* window, const std::vector<ReportLine>& page, const QString& identity,
-                 Asking asking, const PrintChannel& channel) {
+std::optional<Identification> PrintReport(QWidget* window, const std::vector<ReportLine>& page,
+                                          const QString& identity, Asking asking,
+                                          const PrintChannel& channel) {
     const std::unique_ptr<QSettings> settings = channel.settings();
     const QDate today = channel.today();
     // Without the dialog: the remembered fields, to the printer.
     PrintRequest request{.settings = LoadPrintSettings(*settings),
                          .destination = Destination::Printer};
-    if (asking == Asking::AsRemembered && request.settings.askEveryTime) {
+    // Remembered fields too long to print whole (from a settings file written by hand)
+    // are shown in the dialog, which asks for them shorter, rather than printed cut.
+    const bool ask = asking == Asking::Always || !request.settings.identification.WithinLimits() ||
+                     (asking == Asking::AsRemembered && request.settings.askEveryTime);
+    if (ask) {
         const std::optional<PrintRequest> answer =
             channel.askRequest(window, request.settings, today);
-        if (!answer) return;
+        if (!answer) return std::nullopt;
         request = *answer;
-        SavePrintSettings(*settings, request.settings);
+        if (!SavePrintSettings(*settings, request.settings)) {
+            channel.tell(window,
+                         kNotRemembered.arg(QDir::toNativeSeparators(settings->fileName())));
+        }
     }
-    const Identification& id = request.settings.identification;
+    const Identification id = request.settings.identification.AsPrinted();
     const FooterBand footer{.identification = id, .date = today, .pageIdentity = identity};
     const FooterBand* band = id.IsBlank() ? nullptr : &footer;
     const QString title = id.project.isEmpty() ? identity : id.project + " — " + identity;
     if (request.destination == Destination::Printer) {
         PrintPage(window, page, title, channel, band);
-        return;
+    } else if (const QString path =
+                   channel.askPdfPath(window, QString(), SuggestedPdfName(id, today));
+               !path.isEmpty()) {
+        if (const std::optional<QString> failure = WritePdf(page, path, title, band)) {
+            channel.tell(window, *failure);
+        }
     }
-    const QString path = channel.askPdfPath(window, QString(), SuggestedPdfName(id, today));
-    if (path.isEmpty()) return;
-    if (const std::optional<QString> failure = WritePdf(page, path, title, band)) {
-        channel.tell(window, *failure);
-    }
+    if (ask) return std::nullopt;
+    return id;
 }
 
 void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QString& title,
@@ -126,7 +160,7 @@ void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QStri
         }
         reason = kJobRefused;
     } else {
-        reason = channel.whyNoPrinter() == NoPrinter::NoneSetUp ? kNoPrinter : kNoPrintService;
+        reason = NoPrinterText(channel.whyNoPrinter());
     }
     const QString path =
         channel.askPdfPath(window, reason,
@@ -157,17 +191,13 @@ std::optional<QString> WritePdf(const std::vector<ReportLine>& page, const QStri
 }
 
 QString SuggestedPdfName(const Identification& identification, QDate date) {
-    QString name = identification.project.trimmed();
-    // Characters that some systems refuse in a file name.
-    static const QRegularExpression kRefused(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
-    name.replace(kRefused, QStringLiteral("-"));
-    if (name.isEmpty()) name = QStringLiteral("seismic-report");
     const QCalendar::YearMonthDay day = QCalendar(QCalendar::System::Jalali).partsFromDate(date);
-    return QStringLiteral("%1 %2-%3-%4.pdf")
-        .arg(name)
-        .arg(day.year)
-        .arg(day.month, 2, 10, QChar(u'0'))
-        .arg(day.day, 2, 10, QChar(u'0'));
+    const QString solarHijri = QStringLiteral("%1.%2.%3")
+                                   .arg(day.year)
+                                   .arg(day.month, 2, 10, QChar(u'0'))
+                                   .arg(day.day, 2, 10, QChar(u'0'));
+    return desktop::SuggestedFileName(identification.project, solarHijri, QStringLiteral("pdf"),
+                                      QStringLiteral("seismic-report"));
 }
 
 }  // namespace report

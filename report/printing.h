@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "footer_band.h"
 #include "identification.h"
@@ -25,8 +26,15 @@ namespace report {
 
 // Why the system offers no printer.
 enum class NoPrinter {
+    NoDefault,           // printers are set up, but none of them is the default
     NoneSetUp,           // the print service answers but has no printer
     ServiceUnreachable,  // the print service itself does not answer
+};
+
+// What the engineer is told when there is no printer to print on.
+struct PrinterProblem {
+    NoPrinter reason = NoPrinter::NoneSetUp;
+    QStringList installed;  // the printers set up, when none is the default
 };
 
 // Where the engineer sends the page.
@@ -43,7 +51,7 @@ struct PrintChannel {
     // The printer to print on; nullptr when the system has none.
     std::function<std::unique_ptr<QPrinter>()> openPrinter;
     // Why `openPrinter` found none.
-    std::function<NoPrinter()> whyNoPrinter;
+    std::function<PrinterProblem()> whyNoPrinter;
     // Tells the engineer why the page was not printed, when `reason` is not empty, and
     // asks where to save it as a PDF file, suggesting `fileName`; an empty answer saves
     // nothing.
@@ -69,13 +77,17 @@ PrintChannel SystemChannel();
 enum class Asking {
     AsRemembered,  // unless the engineer switched it off ("هر بار پرسيده شود")
     Never,         // prints at once with the remembered fields, as Ctrl+P does
+    Always,        // whatever was chosen before, as Shift with Print does
 };
 
 // Prints the report page `page`, which is the page `identity` (e.g. "ضرايب زلزله —
 // زمان تناوب تجربي"), through `channel`: identified by the dialog's fields in a band
 // at its foot, unless they are all empty, and titled with the project and `identity`.
-void PrintReport(QWidget* window, const std::vector<ReportLine>& page, const QString& identity,
-                 Asking asking, const PrintChannel& channel);
+// The engineer is told when the fields could not be remembered; the page still goes
+// out. Without the dialog, the answer is the identification that was used.
+std::optional<Identification> PrintReport(QWidget* window, const std::vector<ReportLine>& page,
+                                          const QString& identity, Asking asking,
+                                          const PrintChannel& channel);
 
 // Prints `page` through `channel` as the document `title`, with `footer` when given,
 // or offers it as a PDF file when there is no printer or the job cannot start.
@@ -91,7 +103,9 @@ void PrintPage(QWidget* window, const std::vector<ReportLine>& page, const QStri
                                               const FooterBand* footer = nullptr);
 
 // The name a saved report is offered under: the project and the Solar Hijri date,
-// e.g. "برج آفتاب 1405-09-22.pdf".
+// e.g. "برج آفتاب 1405.09.22.pdf", bounded so that every system takes it. The date's
+// parts are joined by dots: after Persian letters, digits joined by hyphens would be
+// shown day first ("22-09-1405"), digits joined by dots read year first.
 QString SuggestedPdfName(const Identification& identification, QDate date);
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #include "report_line.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QFontMetricsF>
@@ -50,20 +51,60 @@ std::unique_ptr<QTextLayout> LayOut(const QString& words, Qt::LayoutDirection di
     return layout;
 }
 
-// The factor that brings the farthest right and lowest text inside the device: 1 when
-// the page fits as laid out. A long list row, a long note or a printer with wide
-// unprintable borders can leave too little room; the whole page is then drawn a
-// little smaller rather than cut off.
+// A page whose lines reach below the device (a printer with a wide unprintable border
+// at the foot) is drawn uniformly smaller from its top, so that its last line is not
+// lost: the factor for that, 1 when the page fits.
 double FitScale(const std::vector<PlacedPiece>& placed, const FooterLayout* footer,
                 const QPaintDevice* device) {
+    double bottom = footer == nullptr ? 0 : footer->bounds().bottom();
+    for (const PlacedPiece& piece : placed) bottom = std::max(bottom, piece.bottom());
+    return std::min(1.0, bottom > 0 ? device->height() / bottom : 1.0);
+}
+
+// The smallest size a line is set at to keep it on the page.
+constexpr double kSmallestPoints = 6;
+
+double RightEnd(const std::vector<PlacedPiece>& pieces) {
     double right = 0;
-    double bottom = footer == nullptr ? 0 : footer->band.bottom();
-    for (const PlacedPiece& piece : placed) {
-        right = std::max(right, piece.right());
-        bottom = std::max(bottom, piece.bottom());
+    for (const PlacedPiece& piece : pieces) right = std::max(right, piece.right());
+    return right;
+}
+
+// Lays out `line` at `points`, its pieces one after another from its left end. With
+// `width`, the text stops there: the piece that would cross it ends in an ellipsis
+// and the pieces after it are left out.
+std::vector<PlacedPiece> LayOutLine(const ReportLine& line, std::size_t index, double points,
+                                    QPaintDevice* device, std::optional<double> width = {}) {
+    const QPointF pixelsPerCm = PixelsPerCentimetre(device);
+    const QFont font = desktop::FaceFont(line.face, points);
+    const QFontMetricsF metrics(font, device);
+    const auto spaces = [&metrics](qsizetype count) {
+        return metrics.horizontalAdvance(QString(count, u' '));
+    };
+    std::vector<PlacedPiece> placed;
+    QPointF at(line.x * pixelsPerCm.x(), line.y * pixelsPerCm.y());
+    // Whether the text so far ends in a letter rather than a space.
+    bool endsInWords = false;
+    for (const QString& piece : line.pieces) {
+        const TrimmedPiece trimmed = Trim(piece);
+        if (trimmed.words.isEmpty()) {
+            at.rx() += spaces(piece.size());
+            endsInWords = endsInWords && piece.isEmpty();
+            continue;
+        }
+        if (endsInWords && trimmed.leadingSpaces == 0) at.rx() += spaces(1);
+        at.rx() += spaces(trimmed.leadingSpaces);
+        const Qt::LayoutDirection direction = DirectionOf(trimmed.words, line.direction);
+        QString words = trimmed.words;
+        const bool crosses = width && at.x() + metrics.horizontalAdvance(words) > *width;
+        if (crosses) words = metrics.elidedText(words, Qt::ElideRight, *width - at.x());
+        PlacedPiece next{LayOut(words, direction, font, device), at, index};
+        at.rx() += next.textLine().horizontalAdvance() + spaces(trimmed.trailingSpaces);
+        endsInWords = trimmed.trailingSpaces == 0;
+        placed.push_back(std::move(next));
+        if (crosses) break;
     }
-    return std::min({1.0, right > 0 ? device->width() / right : 1.0,
-                     bottom > 0 ? device->height() / bottom : 1.0});
+    return placed;
 }
 
 }  // namespace
@@ -74,36 +115,30 @@ QPointF PixelsPerCentimetre(const QPaintDevice* device) {
 }
 
 std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device) {
-    const QPointF pixelsPerCm = PixelsPerCentimetre(device);
-    const double pixelsPerCmX = pixelsPerCm.x();
-    const double pixelsPerCmY = pixelsPerCm.y();
+    const double width = device->width();
     std::vector<PlacedPiece> placed;
     for (std::size_t index = 0; index < page.size(); ++index) {
         const ReportLine& line = page[index];
-        const QFont font = desktop::FaceFont(line.face, line.size);
-        const QFontMetricsF metrics(font, device);
-        const auto spaces = [&metrics](qsizetype count) {
-            return metrics.horizontalAdvance(QString(count, u' '));
-        };
-        QPointF at(line.x * pixelsPerCmX, line.y * pixelsPerCmY);
-        // Whether the text so far ends in a letter rather than a space.
-        bool endsInWords = false;
-        for (const QString& piece : line.pieces) {
-            const TrimmedPiece trimmed = Trim(piece);
-            if (trimmed.words.isEmpty()) {
-                at.rx() += spaces(piece.size());
-                endsInWords = endsInWords && piece.isEmpty();
-                continue;
+        std::vector<PlacedPiece> pieces = LayOutLine(line, index, line.size, device);
+        // A line too long for the page (a long text typed in a box) is set smaller on its
+        // own, and where even the smallest size is too wide, it ends in an ellipsis at
+        // the page's edge. Every other line keeps its size.
+        const double right = RightEnd(pieces);
+        if (right > width) {
+            const double left = line.x * PixelsPerCentimetre(device).x();
+            // Sizes do not scale advances exactly, so the estimate is tried and then
+            // made smaller by quarter points until the line fits.
+            constexpr double kStep = 0.25;
+            double points = std::floor(line.size * (width - left) / (right - left) / kStep) * kStep;
+            for (; points >= kSmallestPoints; points -= kStep) {
+                pieces = LayOutLine(line, index, points, device);
+                if (RightEnd(pieces) <= width) break;
             }
-            if (endsInWords && trimmed.leadingSpaces == 0) at.rx() += spaces(1);
-            at.rx() += spaces(trimmed.leadingSpaces);
-            PlacedPiece next{
-                LayOut(trimmed.words, DirectionOf(trimmed.words, line.direction), font, device), at,
-                index};
-            at.rx() += next.textLine().horizontalAdvance() + spaces(trimmed.trailingSpaces);
-            endsInWords = trimmed.trailingSpaces == 0;
-            placed.push_back(std::move(next));
+            if (points < kSmallestPoints) {
+                pieces = LayOutLine(line, index, kSmallestPoints, device, width);
+            }
         }
+        for (PlacedPiece& piece : pieces) placed.push_back(std::move(piece));
     }
     return placed;
 }

@@ -51,18 +51,20 @@ struct PlacedPiece {
 // leading space separates the piece from the one on its left, a trailing space from
 // the one on its right, whatever the piece's direction. Where two pieces with letters
 // at their meeting ends would touch, a space's width is left between them, so that
-// their words do not run together.
+// their words do not run together. A line that would run past the device's right edge
+// is set smaller on its own (down to 6 pt, then cut with an ellipsis at the edge);
+// every other line keeps its size.
+std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device);
+
 // How many device pixels make a centimetre across (x) and down (y) on `device`.
 QPointF PixelsPerCentimetre(const QPaintDevice* device);
-
-std::vector<PlacedPiece> LayOutPage(const std::vector<ReportLine>& page, QPaintDevice* device);
 
 struct FooterBand;
 
 // Draws `page` with the painter's current device, whose top-left corner is the origin
 // of the centimetres, laid out as `LayOutPage` does, and `footer`, when given, at the
-// foot of the page. A page that would run past the device's right or bottom edge is
-// drawn uniformly smaller, from the same corner, so that it fits.
+// foot of the page. A page that would run past the device's bottom edge (a printer's
+// wide border) is drawn uniformly smaller, from the same corner, so that it fits.
 void DrawReportPage(QPainter& painter, const std::vector<ReportLine>& page,
                     const FooterBand* footer = nullptr);
 

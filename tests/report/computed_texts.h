@@ -43,13 +43,19 @@ inline NamedTexts ComputedLabels() {
     };
 }
 
-// The empirical report's page after a calculation, every list showing `row`.
-inline std::vector<report::ReportLine> ComputedEmpiricalPage(
+// The fields of a window after a calculation, every list showing `row`.
+inline report::FieldSource ComputedFields(
     const QString& row = QStringLiteral("سيستم قاب خمشي فولادي")) {
     QMap<QString, QString> texts;
     for (const auto& [name, text] : ComputedBoxes() + ComputedLabels()) texts.insert(name, text);
-    return report::EmpiricalReportPage({[texts](const QString& name) { return texts.value(name); },
-                                        [row](const QString&) { return row; }});
+    return {[texts](const QString& name) { return texts.value(name); },
+            [row](const QString&) { return row; }};
+}
+
+// The empirical report's page after a calculation, every list showing `row`.
+inline std::vector<report::ReportLine> ComputedEmpiricalPage(
+    const QString& row = QStringLiteral("سيستم قاب خمشي فولادي")) {
+    return report::EmpiricalReportPage(ComputedFields(row));
 }
 
 }  // namespace testing_report

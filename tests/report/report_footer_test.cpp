@@ -10,8 +10,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "coefficient_reports.h"
 #include "computed_texts.h"
+#include "direction_marks.h"
 #include "fonts.h"
 #include "footer_band.h"
 #include "identification.h"
@@ -28,16 +31,31 @@ namespace {
 constexpr int kDpi = 100;
 const QDate kDay(2026, 12, 13);
 
-// The empirical page after a calculation.
 std::vector<ReportLine> ComputedPage() {
-    QMap<QString, QString> texts;
-    for (const auto& [name, text] :
-         testing_report::ComputedBoxes() + testing_report::ComputedLabels()) {
-        texts.insert(name, text);
+    return testing_report::ComputedEmpiricalPage();
+}
+
+// The analytical page after a calculation.
+std::vector<ReportLine> AnalyticalPage() {
+    return report::AnalyticalReportPage(testing_report::ComputedFields());
+}
+
+// The characters of `layout` as they stand on the page, line by line from the top,
+// each line from left to right, directional marks left out.
+QString LeftToRight(const QTextLayout& layout) {
+    QString shown;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        int last = -1;
+        for (double x = line.x(); x < line.x() + line.width(); x += 0.25) {
+            const int at = line.xToCursor(x, QTextLine::CursorOnCharacter);
+            if (at == last || at >= layout.text().size()) continue;
+            last = at;
+            shown += layout.text()[at];
+        }
+        shown += u'\n';
     }
-    return report::EmpiricalReportPage(
-        {[texts](const QString& name) { return texts.value(name); },
-         [](const QString&) { return QStringLiteral("سيستم قاب خمشي فولادي"); }});
+    return desktop::WithoutDirectionMarks(shown);
 }
 
 const Identification kFilled{.project = "مجتمع مسکوني نمونه",
@@ -69,6 +87,8 @@ report::FooterLayout FooterOn(const std::vector<ReportLine>& page, const FooterB
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Identification)
+
 class ReportFooterTest : public QObject {
     Q_OBJECT
 
@@ -80,7 +100,8 @@ class ReportFooterTest : public QObject {
         QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
         QVERIFY(report::LoadPrintSettings(settings).askEveryTime);
         QVERIFY(report::LoadPrintSettings(settings).identification.IsBlank());
-        report::SavePrintSettings(settings, {.identification = kFilled, .askEveryTime = false});
+        QVERIFY(report::SavePrintSettings(settings,
+                                          {.identification = kFilled, .askEveryTime = false}));
 
         QSettings reread(folder.filePath("settings.ini"), QSettings::IniFormat);
         const report::PrintSettings loaded = report::LoadPrintSettings(reread);
@@ -181,37 +202,112 @@ class ReportFooterTest : public QObject {
         }
         FooterBand engineerOnly{{}, kDay, "x"};
         engineerOnly.identification.engineer = "مهندس نمونه";
-        QCOMPARE(report::FooterTexts(engineerOnly).size(), std::size_t(3));
+        // The engineer's caption and name, the date's caption and date, the page.
+        QCOMPARE(report::FooterTexts(engineerOnly).size(), std::size_t(5));
     }
 
-    // The band sits between the factor lines and the credit line, touching neither,
-    // however long the project's name: a long name takes at most two lines.
-    void bandFitsBetweenThePagesLines_data() {
-        QTest::addColumn<QString>("project");
-        QTest::addRow("short name") << kFilled.project;
-        QTest::addRow("long name") << QString("مجتمع مسکوني و تجاري بسيار بزرگ نمونه ").repeated(8);
+    // Every field is printed whole, however long (up to what the dialog takes), in the
+    // widest letters: the band stands on the credit line and reaches up into the room
+    // the page's lines leave, or goes below the credit line, touching no line either way.
+    void bandHoldsEveryFieldWhole_data() {
+        QTest::addColumn<Identification>("id");
+        QTest::addColumn<bool>("analytical");
+        QTest::addRow("short fields") << kFilled << false;
+        const auto full = [](const QString& letter) {
+            const report::FieldLimits limits = report::kFieldLimits;
+            return Identification{.project = letter.repeated(limits.project),
+                                  .site = letter.repeated(limits.site),
+                                  .engineer = letter.repeated(limits.engineer),
+                                  .registration = letter.repeated(limits.registration),
+                                  .revision = letter.repeated(limits.revision)};
+        };
+        const auto words = [](const QString& word, int limit) {
+            return QString(word + " ").repeated(limit).left(limit);
+        };
+        for (const QString& letter : {QString("W"), QString("م"), QString("8"), QString("ـ")}) {
+            QTest::addRow("every field full of %s", qPrintable(letter)) << full(letter) << false;
+            QTest::addRow("analytical, every field full of %s", qPrintable(letter))
+                << full(letter) << true;
+        }
+        QTest::addRow("long Persian words")
+            << Identification{.project = words("مجتمع مسکوني و تجاري", 90),
+                              .site = words("خيابان", 60),
+                              .engineer = words("سيد محمد حسين موسوي", 40),
+                              .registration = "1-23-45678",
+                              .revision = words("ويرايش", 50)}
+            << false;
     }
 
-    void bandFitsBetweenThePagesLines() {
-        QFETCH(QString, project);
-        const std::vector<ReportLine> page = ComputedPage();
-        Identification id = kFilled;
-        id.project = project;
-        const report::FooterLayout footer = FooterOn(page, {id, kDay, "x"});
+    void bandHoldsEveryFieldWhole() {
+        QFETCH(Identification, id);
+        QFETCH(bool, analytical);
+        const std::vector<ReportLine> page = analytical ? AnalyticalPage() : ComputedPage();
+        const FooterBand band{id, kDay, "ضرايب زلزله — زمان تناوب تجربي"};
+        const report::FooterLayout footer = FooterOn(page, band);
         QImage device = Sheet();
         const std::vector<report::PlacedPiece> placed = report::LayOutPage(page, &device);
-        for (const report::PlacedPiece& piece : placed) {
-            const QRectF box(piece.topLeft, QPointF(piece.right(), piece.bottom()));
-            QVERIFY2(!box.intersects(footer.band), qPrintable(piece.layout->text()));
+        for (const QRectF& column : footer.columns) {
+            QVERIFY2(QRectF(device.rect()).contains(column),
+                     qPrintable(QStringLiteral("%1 to %2 of %3 px")
+                                    .arg(column.top())
+                                    .arg(column.bottom())
+                                    .arg(device.height())));
+            for (const report::PlacedPiece& piece : placed) {
+                const QRectF box(piece.topLeft, QPointF(piece.right(), piece.bottom()));
+                QVERIFY2(!box.intersects(column), qPrintable(piece.layout->text()));
+            }
         }
-        QVERIFY(footer.band.bottom() < page.back().y / 2.54 * kDpi);
-        QVERIFY(footer.band.top() > 24 / 2.54 * kDpi);
-        QVERIFY(footer.cells.front().layout->lineCount() <= 2);
+        const std::vector<QString> texts = report::FooterTexts(band);
+        QCOMPARE(footer.cells.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QTextLayout& cell = *footer.cells[i].layout;
+            QCOMPARE(cell.text(), texts[i]);
+            int laidOut = 0;
+            for (int line = 0; line < cell.lineCount(); ++line) {
+                laidOut += cell.lineAt(line).textLength();
+            }
+            QCOMPARE(laidOut, int(texts[i].size()));
+            const QRectF drawn = cell.boundingRect().translated(footer.cells[i].topLeft);
+            QVERIFY2(std::any_of(
+                         footer.columns.begin(), footer.columns.end(),
+                         [&](const QRectF& c) { return c.adjusted(-1, -1, 1, 1).contains(drawn); }),
+                     qPrintable(texts[i].left(20)));
+        }
+    }
+
+    // What was typed prints in its order and whole: a registration number left to right
+    // as typed, next to the engineer's name and not on its line; line breaks become
+    // spaces; the marks that would reorder a field are gone.
+    void fieldsPrintAsTyped_data() {
+        QTest::addColumn<QString>("registration");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("registration number") << "1-23-45678"
+                                             << "1-23-45678";
+        QTest::addRow("pasted line break") << "1-23\n45678"
+                                           << "1-23 45678";
+        QTest::addRow("right-to-left override") << "\u202e1-23-45678"
+                                                << "1-23-45678";
+        QTest::addRow("Latin letters") << "a\nb"
+                                       << "a b";
+    }
+
+    void fieldsPrintAsTyped() {
+        QFETCH(QString, registration);
+        QFETCH(QString, shown);
+        Identification id = kFilled;
+        id.engineer = "سيد محمد حسين موسوي";
+        id.registration = registration;
+        const report::FooterLayout footer = FooterOn(ComputedPage(), {id, kDay, "x"});
+        QStringList shownCells;
         for (const report::FooterCell& cell : footer.cells) {
-            QVERIFY(cell.topLeft.x() >= footer.band.left() - 0.5);
-            QVERIFY(cell.topLeft.x() + cell.layout->boundingRect().right() <=
-                    footer.band.right() + 0.5);
+            QVERIFY(!cell.layout->text().contains(u'\u202e'));
+            shownCells << LeftToRight(*cell.layout);
         }
+        const QString registrationCell = shownCells.filter(shown.right(3)).value(0);
+        QVERIFY2(registrationCell.contains(shown), qPrintable(registrationCell));
+        const QString engineerCell = shownCells.filter("موسوي").value(0);
+        QVERIFY2(!engineerCell.contains(u'1') && !engineerCell.contains(u'a'),
+                 qPrintable(engineerCell));
     }
 
     // A line of the page just above the credit line leaves no room there: the band goes
@@ -225,8 +321,8 @@ class ReportFooterTest : public QObject {
         for (const report::PlacedPiece& piece : report::LayOutPage(page, &device)) {
             if (piece.line == page.size() - 1) creditBottom = piece.bottom();
         }
-        QVERIFY2(footer.band.top() > creditBottom,
-                 qPrintable(QStringLiteral("%1 %2").arg(footer.band.top()).arg(creditBottom)));
+        QVERIFY2(footer.bounds().top() > creditBottom,
+                 qPrintable(QStringLiteral("%1 %2").arg(footer.bounds().top()).arg(creditBottom)));
     }
 
     // Drawn on the sheet, the band changes nothing outside itself: every line of the
@@ -236,7 +332,7 @@ class ReportFooterTest : public QObject {
         const FooterBand footer{kFilled, kDay, "ضرايب زلزله — زمان تناوب تجربي"};
         const QImage plain = Drawn(page, nullptr);
         const QImage identified = Drawn(page, &footer);
-        const QRect band = FooterOn(page, footer).band.toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QRect band = FooterOn(page, footer).bounds().toAlignedRect().adjusted(-2, -2, 2, 2);
         int inkInBand = 0;
         for (int y = 0; y < plain.height(); ++y) {
             for (int x = 0; x < plain.width(); ++x) {

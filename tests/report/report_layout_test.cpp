@@ -58,9 +58,9 @@ std::vector<ReportLine> Page(Report report) {
                                        : report::AnalyticalReportPage(AnalyticalFields());
 }
 
-// A device of 100 dots per inch to lay pages out for.
+// An A4 sheet less a 5 mm border, at 100 dots per inch, to lay pages out for.
 QImage Device() {
-    QImage image(10, 10, QImage::Format_RGB32);
+    QImage image(787, 1130, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(100 / 0.0254));
     image.setDotsPerMeterY(qRound(100 / 0.0254));
     return image;

@@ -134,7 +134,7 @@ class ComputedWindow : public QWidget {
 // Its settings live in a file of its own; its day is 13 December 2026.
 struct FakeChannel {
     std::function<std::unique_ptr<QPrinter>()> printer = [] { return nullptr; };
-    report::NoPrinter whyNoPrinter = report::NoPrinter::NoneSetUp;
+    report::PrinterProblem whyNoPrinter;
     QString answer;
     QStringList reasons;
     QStringList suggestedNames;
@@ -195,6 +195,8 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(report::Asking)
+
 class ReportPrintingTest : public QObject {
     Q_OBJECT
 
@@ -214,18 +216,30 @@ class ReportPrintingTest : public QObject {
                  qPrintable(QString::number(ink.top())));
     }
 
-    // A page wider than the device is drawn uniformly smaller, from the same corner,
-    // just enough to fit.
-    void shrinksAPageTooWideToFit() {
-        const std::vector<ReportLine> page = {{1, 1, kArial, 14, {QString(200, u'-')}}};
-        const QRect wide = InkBounds(Rendered(page, QSize(2000, 200)));
-        const QRect fitted = InkBounds(Rendered(page, QSize(900, 200)));
-        QVERIFY(wide.right() > 1200);
-        const double scale = double(fitted.width()) / wide.width();
-        QVERIFY2(qAbs(fitted.left() - wide.left() * scale) <= 1.5,
-                 qPrintable(QStringLiteral("%1 -> %2").arg(wide.left()).arg(fitted.left())));
-        QVERIFY2(wide.right() * scale >= 880 && wide.right() * scale <= 900,
-                 qPrintable(QString::number(wide.right() * scale)));
+    // A line wider than the device is set smaller on its own, from its own left end,
+    // just enough to fit; a line far too long for even the smallest size ends in an
+    // ellipsis at the edge. The line under it keeps its place and size either way.
+    void setsOnlyALineTooWideSmaller_data() {
+        QTest::addColumn<int>("characters");
+        QTest::addRow("a little too wide") << 120;
+        QTest::addRow("far too wide (184 digits in a box)") << 184 * 4;
+    }
+
+    void setsOnlyALineTooWideSmaller() {
+        QFETCH(int, characters);
+        const ReportLine other{1, 1.5, kArial, 14, {"Seismic"}};
+        const std::vector<ReportLine> page = {{1, 0.5, kArial, 14, {QString(characters, u'8')}},
+                                              other};
+        const QImage drawn = Rendered(page, QSize(900, 200));
+        const QRect alone = InkBounds(Rendered({other}, QSize(900, 200)));
+        const QRect together =
+            InkBounds(drawn.copy(0, alone.top() - 2, 900, drawn.height() - alone.top() + 2));
+        QCOMPARE(together.size(), alone.size());
+        QCOMPARE(together.left(), alone.left());
+        const QRect longLine = InkBounds(drawn.copy(0, 0, 900, alone.top() - 2));
+        QVERIFY2(longLine.right() < 900 && longLine.right() > 800,
+                 qPrintable(QString::number(longLine.right())));
+        QVERIFY(qAbs(longLine.left() - alone.left()) <= 2);
     }
 
     // A piece of spaces takes its width, so the next piece starts after it.
@@ -336,7 +350,7 @@ class ReportPrintingTest : public QObject {
             return printer;
         };
         ComputedWindow window;
-        report::PrintEmpiricalReport(&window, channel.Channel());
+        report::PrintEmpiricalReport(&window, report::Asking::AsRemembered, channel.Channel());
 
         QVERIFY(channel.reasons.isEmpty());
         QVERIFY(IsPdf(printed));
@@ -376,7 +390,7 @@ class ReportPrintingTest : public QObject {
         ComputedWindow window;
         const QStringList before = Snapshot(&window);
 
-        report::PrintEmpiricalReport(&window, channel.Channel());
+        report::PrintEmpiricalReport(&window, report::Asking::AsRemembered, channel.Channel());
 
         QCOMPARE(Snapshot(&window), before);
         QCOMPARE(channel.reasons.size(), 1);
@@ -395,8 +409,10 @@ class ReportPrintingTest : public QObject {
         const QString unreachable = folder.filePath("missing-folder/printed.pdf");
         refusing.printer = [unreachable] { return PdfPrinter(unreachable); };
         FakeChannel unanswered;
-        unanswered.whyNoPrinter = report::NoPrinter::ServiceUnreachable;
-        for (FakeChannel* channel : {&none, &refusing, &unanswered}) {
+        unanswered.whyNoPrinter = {report::NoPrinter::ServiceUnreachable, {}};
+        FakeChannel noDefault;
+        noDefault.whyNoPrinter = {report::NoPrinter::NoDefault, {"HP_LaserJet", "PDF"}};
+        for (FakeChannel* channel : {&none, &refusing, &unanswered, &noDefault}) {
             report::PrintPage(nullptr, {}, "", channel->Channel());
         }
         QVERIFY(none.reasons.front() != refusing.reasons.front());
@@ -404,6 +420,74 @@ class ReportPrintingTest : public QObject {
                  qPrintable(none.reasons.front()));
         QVERIFY2(unanswered.reasons.front().contains("سرويس چاپ اين رايانه پاسخ نمي دهد"),
                  qPrintable(unanswered.reasons.front()));
+        // Printers are there, none is the default: they are named, and the PDF is
+        // still offered.
+        const QString& noDefaultReason = noDefault.reasons.front();
+        QVERIFY2(noDefaultReason.contains("پيش فرض") && noDefaultReason.contains("HP_LaserJet") &&
+                     noDefaultReason.contains("PDF") && !noDefaultReason.contains("تعريف نشده"),
+                 qPrintable(noDefaultReason));
+        QCOMPARE(noDefault.suggestedNames.size(), 1);
+    }
+
+    // The fields typed in the dialog could not be remembered (a read-only settings
+    // file): the engineer is told, and the page still goes out with them.
+    void unrememberedFieldsAreTold() {
+        QTemporaryDir folder;
+        const QString printed = folder.filePath("printed.pdf");
+        FakeChannel channel;
+        channel.printer = [printed] { return PdfPrinter(printed); };
+        // A folder where the settings file should be: nobody can write it, not even the
+        // system's administrator.
+        QVERIFY(QDir(channel.settingsFolder.path()).mkdir("settings.ini"));
+        channel.dialog = [](const report::PrintSettings& shown) {
+            report::PrintRequest request{.settings = shown};
+            request.settings.identification.project = "برج آفتاب";
+            return request;
+        };
+        ComputedWindow window;
+        report::PrintEmpiricalReport(&window, report::Asking::AsRemembered, channel.Channel());
+        QCOMPARE(channel.told.size(), 1);
+        QVERIFY2(channel.told.front().contains("ذخيره نشد"), qPrintable(channel.told.front()));
+        QVERIFY(QFileInfo(printed).size() > 0);
+    }
+
+    // Ctrl+P prints at once, unless the remembered fields are too long to print whole:
+    // then the dialog shows them. With Shift, Print always shows the dialog.
+    void whenTheDialogShows_data() {
+        QTest::addColumn<report::Asking>("asking");
+        QTest::addColumn<bool>("askEveryTime");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("shown");
+        const QString longName = QString("ب").repeated(report::kFieldLimits.project + 1);
+        QTest::addRow("Ctrl+P") << report::Asking::Never << true << "برج" << false;
+        QTest::addRow("Ctrl+P, too long") << report::Asking::Never << true << longName << true;
+        QTest::addRow("Print, not asking")
+            << report::Asking::AsRemembered << false << "برج" << false;
+        QTest::addRow("Print, asking") << report::Asking::AsRemembered << true << "برج" << true;
+        QTest::addRow("Shift+Print, not asking")
+            << report::Asking::Always << false << "برج" << true;
+    }
+
+    void whenTheDialogShows() {
+        QFETCH(report::Asking, asking);
+        QFETCH(bool, askEveryTime);
+        QFETCH(QString, project);
+        QFETCH(bool, shown);
+        FakeChannel channel;
+        channel.dialog = [](const report::PrintSettings&) { return std::nullopt; };
+        {
+            auto settings = channel.Settings();
+            QVERIFY(report::SavePrintSettings(
+                *settings, {.identification = {.project = project, .engineer = "موسوي"},
+                            .askEveryTime = askEveryTime}));
+        }
+        ComputedWindow window;
+        const std::optional<report::Identification> used =
+            report::PrintEmpiricalReport(&window, asking, channel.Channel());
+        QCOMPARE(channel.dialogsShown, shown ? 1 : 0);
+        // Printed without the dialog: the answer names what was used.
+        QCOMPARE(used.has_value(), !shown);
+        if (used) QCOMPARE(used->engineer, "موسوي");
     }
 
     // A cancelled dialog prints nothing and remembers nothing.
@@ -414,7 +498,7 @@ class ReportPrintingTest : public QObject {
         channel.printer = [printed] { return PdfPrinter(printed); };
         channel.dialog = [](const report::PrintSettings&) { return std::nullopt; };
         ComputedWindow window;
-        report::PrintEmpiricalReport(&window, channel.Channel());
+        report::PrintEmpiricalReport(&window, report::Asking::AsRemembered, channel.Channel());
         QCOMPARE(channel.dialogsShown, 1);
         QVERIFY(!QFileInfo::exists(printed));
         QVERIFY(channel.reasons.isEmpty());
@@ -434,7 +518,7 @@ class ReportPrintingTest : public QObject {
         };
         ComputedWindow window;
 
-        report::PrintEmpiricalReportWithoutAsking(&window, channel.Channel());
+        report::PrintEmpiricalReport(&window, report::Asking::Never, channel.Channel());
         QCOMPARE(channel.dialogsShown, 0);
         QCOMPARE(printedPages, 1);
 
@@ -446,11 +530,11 @@ class ReportPrintingTest : public QObject {
                 .settings = {.identification = typed, .askEveryTime = false},
                 .destination = report::Destination::Printer};
         };
-        report::PrintEmpiricalReport(&window, channel.Channel());
+        report::PrintEmpiricalReport(&window, report::Asking::AsRemembered, channel.Channel());
         QCOMPARE(channel.dialogsShown, 1);
         QCOMPARE(printedPages, 2);
 
-        report::PrintAnalyticalReport(&window, channel.Channel());
+        report::PrintAnalyticalReport(&window, report::Asking::AsRemembered, channel.Channel());
         QCOMPARE(channel.dialogsShown, 1);
         QCOMPARE(printedPages, 3);
         const report::PrintSettings remembered = report::LoadPrintSettings(*channel.Settings());
@@ -484,9 +568,9 @@ class ReportPrintingTest : public QObject {
             return request;
         };
         ComputedWindow window;
-        report::PrintEmpiricalReport(&window, channel.Channel());
+        report::PrintEmpiricalReport(&window, report::Asking::AsRemembered, channel.Channel());
         QCOMPARE(channel.reasons, QStringList{QString()});
-        QCOMPARE(channel.suggestedNames, QStringList{"برج آفتاب 1405-09-22.pdf"});
+        QCOMPARE(channel.suggestedNames, QStringList{"برج آفتاب 1405.09.22.pdf"});
         QVERIFY(IsPdf(channel.answer));
         SKIP_READING_PDF_BACK();
         const QString info = PdfInfo(channel.answer);

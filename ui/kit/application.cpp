@@ -8,6 +8,11 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 #include "fonts.h"
 
 namespace ui {
@@ -28,6 +33,17 @@ void KeepSelectionColourUnfocused() {
 }  // namespace
 
 void PrepareWindowSystem() {
+#ifdef Q_OS_UNIX
+    // The settings file and the folder a saved report is first offered in both follow
+    // HOME; started without it (from some service managers and sudo setups) the toolkit
+    // would use the root folder "/", where neither can be written. The account's own
+    // home folder, from the system's user database, serves instead.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir) {
+            qputenv("HOME", account->pw_dir);
+        }
+    }
+#endif
 #ifdef Q_OS_WIN
     // Windows' own font engine hints every glyph's advance to a whole pixel whatever the
     // font asks for, and a Persian line then runs a few percent wider than the box it

@@ -11,6 +11,9 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include "held_keys.h"
 
 #include "palette.h"
 
@@ -45,6 +48,11 @@ class StaleMark : public QObject {
         note_ = AddLabel(window, {QStringLiteral("staleNote"), note.box, note.font, kFaultOrange,
                                   QColor(), kNoteText, note.alignment, true});
         note_->hide();
+        brief_ = AddLabel(window, {QStringLiteral("briefNote"), note.box, note.font, kPaleYellow,
+                                   QColor(), QString(), note.alignment, true});
+        brief_->hide();
+        briefTimer_.setSingleShot(true);
+        connect(&briefTimer_, &QTimer::timeout, brief_, &QWidget::hide);
         for (QWidget* input : ControlsWithRole(window, Role::Input)) {
             if (auto* box = qobject_cast<QLineEdit*>(input)) {
                 connect(box, &QLineEdit::textChanged, this, [this] { InputChanged(); });
@@ -56,6 +64,15 @@ class StaleMark : public QObject {
 
     bool stale() const { return !ownPalettes_.empty(); }
 
+    void ShowBrief(const QString& text) {
+        constexpr int kShownMs = 15000;
+        SetControlText(brief_, text);
+        brief_->setToolTip(WithoutDirectionMarks(text));
+        brief_->show();
+        brief_->raise();
+        briefTimer_.start(kShownMs);
+    }
+
     void ResultsWritten() {
         computed_ = true;
         for (const auto& [output, palette] : ownPalettes_) {
@@ -63,10 +80,12 @@ class StaleMark : public QObject {
         }
         ownPalettes_.clear();
         note_->hide();
+        brief_->hide();
     }
 
   private:
     void InputChanged() {
+        brief_->hide();
         if (!computed_ || stale()) return;
         for (QWidget* output : ControlsWithRole(window_, Role::Output)) {
             ownPalettes_.emplace_back(output, output->palette());
@@ -82,6 +101,8 @@ class StaleMark : public QObject {
 
     QWidget* window_;
     QLabel* note_;
+    QLabel* brief_;
+    QTimer briefTimer_;
     bool computed_ = false;
     std::vector<std::pair<QPointer<QWidget>, QPalette>> ownPalettes_;
 };
@@ -100,6 +121,7 @@ bool AskComputeFirst(QWidget* window) {
     compute->setObjectName(QStringLiteral("computeFirst"));
     question.addButton(kCancel, QMessageBox::RejectRole)->setObjectName(QStringLiteral("cancel"));
     question.setDefaultButton(compute);
+    desktop::IgnoreKeysHeldBeforeOpening(&question);
     question.exec();
     return question.clickedButton() == compute;
 }
@@ -118,6 +140,10 @@ bool ResultsAreStale(const QWidget* window) {
 void SetResultText(QWidget* field, const QString& text) {
     if (StaleMark* mark = MarkOf(field->window())) mark->ResultsWritten();
     SetControlText(field, text);
+}
+
+void ShowBriefNote(QWidget* window, const QString& text) {
+    if (StaleMark* mark = MarkOf(window)) mark->ShowBrief(text);
 }
 
 bool EnsureCurrentResults(QWidget* window) {

@@ -32,6 +32,12 @@ bool ResultsAreStale(const QWidget* window);
 // makes the window's results current again.
 void SetResultText(QWidget* field, const QString& text);
 
+// Shows `text` for a while in the window's note spot, in the colour of the windows'
+// notes: what the window did without asking (a quick print). The next change of an
+// input or compute hides it; it never covers the out-of-date note, which only an
+// input change shows.
+void ShowBriefNote(QWidget* window, const QString& text);
+
 // The guard in front of printing a window: when its results are out of date, asks
 // the engineer whether to compute first (the default) or cancel, and on the first
 // answer runs the window's compute. True when printing may go ahead: the results

@@ -344,7 +344,7 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
     };
     AddButtons(this, buttons);
     MarkStaleResults(this, kStaleNote);
-    AddQuickPrintShortcut(this, report::PrintEmpiricalReportWithoutAsking);
+    AddQuickPrintShortcut(this, report::PrintEmpiricalReport);
 }
 
 void Form_Tarvo::Compute() {

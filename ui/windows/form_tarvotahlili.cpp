@@ -369,7 +369,7 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
                      kLeftToRight});
 
     MarkStaleResults(this, kStaleNote);
-    AddQuickPrintShortcut(this, report::PrintAnalyticalReportWithoutAsking);
+    AddQuickPrintShortcut(this, report::PrintAnalyticalReport);
 
     auto* period = findChild<QLineEdit*>(QStringLiteral("Text1"));
     setTabOrder(period, compute);

@@ -1,24 +1,65 @@
 #include "print_actions.h"
 
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QWidget>
 
+#include "direction_marks.h"
 #include "stale_results.h"
 
 namespace ui {
 
+namespace {
+
+const char* const kPrinting = "printingNow";
+
+// A field named in the note, at most a few words of it.
+QString Named(const QString& field) {
+    constexpr qsizetype kShown = 24;
+    const QString shown = field.size() > kShown ? field.left(kShown).trimmed() + "…" : field;
+    return "«" + desktop::InItsOwnDirection(shown) + "»";
+}
+
+void Print(QWidget* window, ReportPrinter print, report::Asking asking) {
+    // A print that waits in a dialog or a message must not be joined by a second one.
+    if (window->property(kPrinting).toBool()) return;
+    window->setProperty(kPrinting, true);
+    const auto done = qScopeGuard([window] { window->setProperty(kPrinting, false); });
+    if (!EnsureCurrentResults(window)) return;
+    if (const auto used = print(window, asking, report::SystemChannel())) {
+        ShowBriefNote(window, QuickPrintNote(*used));
+    }
+}
+
+}  // namespace
+
+QString QuickPrintNote(const report::Identification& used) {
+    QStringList named;
+    if (!used.project.isEmpty()) named << "پروژه " + Named(used.project);
+    if (!used.engineer.isEmpty()) named << "مهندس " + Named(used.engineer);
+    const QString with = named.isEmpty() ? QStringLiteral("بدون مشخصات پروژه")
+                                         : "با مشخصات ذخيره شده: " + named.join("، ");
+    return "چاپ سريع " + with + ". براي ديدن و تغيير مشخصات: Shift + چاپ";
+}
+
 std::function<void()> PrintAction(QWidget* window, ReportPrinter print) {
     return [window, print] {
-        if (EnsureCurrentResults(window)) print(window, report::SystemChannel());
+        const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+        Print(window, print, shift ? report::Asking::Always : report::Asking::AsRemembered);
     };
 }
 
-void AddQuickPrintShortcut(QWidget* window, ReportPrinter printWithoutAsking) {
-    auto* shortcut = new QShortcut(QKeySequence(QKeySequence::Print), window);
-    shortcut->setObjectName(QStringLiteral("quickPrint"));
-    QObject::connect(shortcut, &QShortcut::activated, window,
-                     PrintAction(window, printWithoutAsking));
+void AddQuickPrintShortcut(QWidget* window, ReportPrinter print) {
+    auto* quick = new QShortcut(QKeySequence(QKeySequence::Print), window);
+    quick->setObjectName(QStringLiteral("quickPrint"));
+    QObject::connect(quick, &QShortcut::activated, window,
+                     [window, print] { Print(window, print, report::Asking::Never); });
+    auto* asking = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), window);
+    asking->setObjectName(QStringLiteral("askingPrint"));
+    QObject::connect(asking, &QShortcut::activated, window,
+                     [window, print] { Print(window, print, report::Asking::Always); });
 }
 
 }  // namespace ui

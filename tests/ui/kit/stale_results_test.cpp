@@ -18,6 +18,7 @@
 #include "form_tarvo.h"
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
+#include "print_actions.h"
 #include "stale_results.h"
 #include "window_test_support.h"
 
@@ -28,7 +29,7 @@ using Factory = testing_ui::WindowFactory;
 
 namespace {
 
-using PrintReport = void (*)(QWidget*, const report::PrintChannel&);
+using PrintReport = ui::ReportPrinter;
 using ReportPage = std::vector<ReportLine> (*)(const report::FieldSource&);
 
 void Compute(QWidget* window) {
@@ -121,7 +122,7 @@ struct PageCatcher {
                     printed << Texts(page(report::WindowFields(window)));
                     return std::unique_ptr<QPrinter>();
                 },
-            .whyNoPrinter = [] { return report::NoPrinter::NoneSetUp; },
+            .whyNoPrinter = [] { return report::PrinterProblem{}; },
             .askPdfPath = [](QWidget*, const QString&, const QString&) { return QString(); },
             .tell = [](QWidget*, const QString&) {},
             // The identification dialog answers "print" with what it remembered.
@@ -246,7 +247,8 @@ class StaleResultsTest : public QObject {
         QCOMPARE(OutputColours(window.get()), colours);
     }
 
-    // The note sits in a free spot of its window, over no other control.
+    // The note, and the brief note shown in its place, sit in a free spot of their
+    // window, over no other control.
     void noteCoversNoControl_data() {
         QTest::addColumn<Factory>("make");
         QTest::newRow("empirical") << Make<ui::Form_Tarvo>();
@@ -259,13 +261,15 @@ class StaleResultsTest : public QObject {
         QFETCH(Factory, make);
         const std::unique_ptr<QWidget> window = make();
         const QLabel* note = Find<QLabel>(window.get(), "staleNote");
+        const QLabel* brief = Find<QLabel>(window.get(), "briefNote");
+        QCOMPARE(brief->geometry(), note->geometry());
         QVERIFY(window->rect().contains(note->geometry()));
         for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const bool isControl = qobject_cast<const QLabel*>(control) ||
                                    qobject_cast<const QLineEdit*>(control) ||
                                    qobject_cast<const QListWidget*>(control) ||
                                    qobject_cast<const QAbstractButton*>(control);
-            if (control == note || !isControl) continue;
+            if (control == note || control == brief || !isControl) continue;
             QVERIFY2(!control->geometry().intersects(note->geometry()),
                      qPrintable(control->objectName()));
         }
@@ -307,7 +311,8 @@ class StaleResultsTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, refused);
         const auto printGuarded = [print](QWidget* window, const report::PrintChannel& channel) {
-            if (ui::EnsureCurrentResults(window)) print(window, channel);
+            if (ui::EnsureCurrentResults(window))
+                print(window, report::Asking::AsRemembered, channel);
         };
 
         // Before any compute the page prints as it stands, without a question.
