@@ -55,8 +55,10 @@ std::vector<QPointF> Curve(const std::vector<seismic::SpectrumRow>& rows, Value 
 
 ChartData SpectrumChartData(const std::vector<seismic::SpectrumRow>& rows, bool withAcceleration,
                             const std::optional<seismic::SpectrumRow>& marker) {
-    const double last = rows.empty() ? 0.0 : rows.back().T;
-    double highest = 0.0;
+    // An empty chart, while its table waits for the engineer's choices, keeps the
+    // axes of the opening range and of a B of 2.5, so that it reads as a chart to fill.
+    const double last = rows.empty() ? seismic::SpectrumTableInputs{}.lastPeriod : rows.back().T;
+    double highest = rows.empty() ? 2.5 : 0.0;
     for (const seismic::SpectrumRow& row : rows) highest = std::max<double>(highest, row.B);
 
     ChartData chart;

@@ -17,7 +17,8 @@ inline const QColor kMarkerColour(0, 128, 0);
 
 // The chart of `rows` (ascending periods from 0 s), with the A·B·I/Ru curve when
 // `withAcceleration` is set and the marker at `marker`'s period when there is one.
-// The axes reach just past the last period and the highest B.
+// The axes reach just past the last period and the highest B; with no rows, those of
+// the opening table.
 ChartData SpectrumChartData(const std::vector<seismic::SpectrumRow>& rows, bool withAcceleration,
                             const std::optional<seismic::SpectrumRow>& marker);
 

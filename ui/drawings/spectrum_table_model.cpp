@@ -8,9 +8,10 @@ namespace ui {
 
 SpectrumTableModel::SpectrumTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void SpectrumTableModel::SetRows(std::vector<seismic::SpectrumRow> rows) {
+void SpectrumTableModel::SetRows(std::vector<seismic::SpectrumRow> rows, bool withAcceleration) {
     beginResetModel();
     rows_ = std::move(rows);
+    withAcceleration_ = withAcceleration;
     endResetModel();
 }
 
@@ -26,8 +27,9 @@ QVariant SpectrumTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (role != Qt::DisplayRole) return {};
-    return CellText(rows_[static_cast<std::size_t>(index.row())],
-                    static_cast<SpectrumColumn>(index.column()));
+    const auto column = static_cast<SpectrumColumn>(index.column());
+    if (column == SpectrumColumn::Sa && !withAcceleration_) return QString();
+    return CellText(rows_[static_cast<std::size_t>(index.row())], column);
 }
 
 QVariant SpectrumTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -15,8 +15,11 @@ class SpectrumTableModel : public QAbstractTableModel {
   public:
     explicit SpectrumTableModel(QObject* parent);
 
-    void SetRows(std::vector<seismic::SpectrumRow> rows);
+    // Without `withAcceleration` the A·B·I/Ru column stays empty: its zone, importance
+    // group or lateral system is not chosen, and the rows hold placeholders.
+    void SetRows(std::vector<seismic::SpectrumRow> rows, bool withAcceleration = true);
     const std::vector<seismic::SpectrumRow>& Rows() const { return rows_; }
+    bool WithAcceleration() const { return withAcceleration_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -26,6 +29,7 @@ class SpectrumTableModel : public QAbstractTableModel {
 
   private:
     std::vector<seismic::SpectrumRow> rows_;
+    bool withAcceleration_ = true;
 };
 
 }  // namespace ui

@@ -48,10 +48,11 @@ QString ColumnName(SpectrumColumn column) {
     return QString();
 }
 
-QString ClipboardText(const std::vector<seismic::SpectrumRow>& rows) {
-    const auto line = [](auto cell) {
+QString ClipboardText(const std::vector<seismic::SpectrumRow>& rows, bool withAcceleration) {
+    const auto line = [withAcceleration](auto cell) {
         QString text;
         for (SpectrumColumn column : kColumns) {
+            if (column == SpectrumColumn::Sa && !withAcceleration) continue;
             if (!text.isEmpty()) text += u'\t';
             text += cell(column);
         }

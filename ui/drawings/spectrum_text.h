@@ -23,8 +23,9 @@ QString CellText(const seismic::SpectrumRow& row, SpectrumColumn column);
 // of the copy: T, B1, N, B, ABI/Ru, in plain ASCII so that any program reads it.
 QString ColumnName(SpectrumColumn column);
 
-// Tab-separated: a line of column names, then one line per row.
-QString ClipboardText(const std::vector<seismic::SpectrumRow>& rows);
+// Tab-separated: a line of column names, then one line per row; without the
+// A·B·I/Ru column unless `withAcceleration`.
+QString ClipboardText(const std::vector<seismic::SpectrumRow>& rows, bool withAcceleration = true);
 
 // Which value an ETABS response-spectrum function takes.
 enum class EtabsValue { B, Sa };

@@ -17,10 +17,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "code_tables.h"
 #include "controls.h"
+#include "file_names.h"
 #include "list_rows.h"
 #include "number_text.h"
 #include "numbers.h"
@@ -165,10 +167,53 @@ const SpectrumRow& NearestRow(const std::vector<SpectrumRow>& rows, double perio
 
 // Offered in the home folder, as the report's PDF is: the working folder is where the
 // program was started from, on Windows its install folder, which a user cannot write to.
-QString AskSavePath(QWidget* window) {
+QString AskSavePath(QWidget* window, const QString& suggestedName) {
     return QFileDialog::getSaveFileName(window, QStringLiteral("ذخيره فايل طيف براي ETABS"),
-                                        QDir::home().filePath(QStringLiteral("spectrum.txt")),
+                                        QDir::home().filePath(suggestedName),
                                         QStringLiteral("فايل متني (*.txt);;همه فايل ها (*)"));
+}
+
+// The lists by the names the engineer is asked to choose them by, in the window's
+// order. B rests on the first two, A·B·I/Ru on all five.
+const std::array<QString, 5> kListNames{QStringLiteral("نوع زمين"), QStringLiteral("سطح خطر نسبي"),
+                                        QStringLiteral("نسبت شتاب مبناي طرح A"),
+                                        QStringLiteral("گروه اهميت ساختمان I"),
+                                        QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru")};
+constexpr std::size_t kListsOfB = 2;
+
+// Each chosen row as a file name carries it. Codes and values are written in Latin
+// letters before their digits ("A=0.30", "I=1.2"): digits that follow Persian letters
+// are shown as Arabic numbers, and a "-" or "/" between two such numbers is shown with
+// the numbers swapped round it, while a name written this way reads the same in any
+// file manager. The soil keeps its own Latin numeral; the two soils of type IV differ
+// by the hazard they were drawn for.
+const std::array<QString, 5> kSoilNames{
+    QStringLiteral("زمين I"), QStringLiteral("زمين II"), QStringLiteral("زمين III"),
+    QStringLiteral("زمين IV (خطر متوسط و کم)"), QStringLiteral("زمين IV (خطر زياد و خيلي زياد)")};
+const std::array<QString, 2> kHazardNames{QStringLiteral("خطر نسبي خيلي زياد و زياد"),
+                                          QStringLiteral("خطر نسبي متوسط و کم")};
+
+// "A=0.30", as the zone's row starts.
+QString ZoneName(int row) {
+    return QString::fromUtf8(seismic::HazardZone.text(row)).section(u' ', 0, 0);
+}
+
+// A lateral system's row without the word "system" it starts with and with its
+// "group :  - kind" written "group، kind".
+QString SystemName(int row) {
+    static const QRegularExpression kSeparator(QStringLiteral("\\s*:\\s*-?\\s*"));
+    QString name = LateralSystemName(row).simplified();
+    if (name.startsWith(QStringLiteral("سيستم "))) name.remove(0, 6);
+    return name.replace(kSeparator, QStringLiteral("، "));
+}
+
+// "«a»، «b» و «c»".
+QString Listed(const QStringList& names) {
+    QStringList quoted;
+    for (const QString& name : names) quoted << QStringLiteral("«%1»").arg(name);
+    if (quoted.size() < 2) return quoted.join(QString());
+    const QString last = quoted.takeLast();
+    return quoted.join(QStringLiteral("، ")) + QStringLiteral(" و ") + last;
 }
 
 }  // namespace
@@ -285,6 +330,16 @@ Form_Teif::Form_Teif(QWidget* opener)
                                  kAlignCentre,
                                  true});
     staleNote_->hide();
+    // In the middle of the chart, which is empty while a list is still to choose.
+    choiceNote_ = AddLabel(this, {"choiceNote",
+                                  {720, 2160, 8160, 1560},
+                                  {Face::Mehr, 12, true},
+                                  Qt::black,
+                                  kPaleYellow,
+                                  QString(),
+                                  kAlignCentre,
+                                  true});
+    choiceNote_->hide();
     auto* dimmed = new QGraphicsOpacityEffect(chart_);
     dimmed->setOpacity(0.35);
     dimmed->setEnabled(false);
@@ -297,39 +352,86 @@ Form_Teif::Form_Teif(QWidget* opener)
     connect(lastPeriod_, &QLineEdit::textChanged, this, &Form_Teif::RefreshTable);
     connect(markerPeriod_, &QLineEdit::textChanged, this, &Form_Teif::RefreshChart);
     connect(withAcceleration_, &QCheckBox::toggled, this, &Form_Teif::RefreshChart);
+    // The value of the file decides which lists must be chosen first.
+    connect(etabsB_, &QRadioButton::toggled, this, &Form_Teif::RefreshTable);
 
     RefreshTable();
     lastPeriod_->setFocus();
 }
 
+QStringList Form_Teif::UnchosenLists(const seismic::SpectrumChoices& choices) const {
+    const std::array<int, 5> rows{choices.soil, choices.hazardLevel, choices.zone,
+                                  choices.importance, choices.lateralSystem};
+    const std::size_t needed = etabsB_->isChecked() ? kListsOfB : rows.size();
+    QStringList unchosen;
+    for (std::size_t list = 0; list < needed; ++list) {
+        if (rows[list] < 0) unchosen << kListNames[list];
+    }
+    return unchosen;
+}
+
+QString Form_Teif::SuggestedName() const {
+    const seismic::SpectrumChoices& c = shownChoices_;
+    QString description =
+        QStringLiteral("طيف %1 %2 %3")
+            .arg(etabsB_->isChecked() ? QStringLiteral("B") : QStringLiteral("A·B·I÷Ru"),
+                 kSoilNames[static_cast<std::size_t>(c.soil)],
+                 kHazardNames[static_cast<std::size_t>(c.hazardLevel)]);
+    QString values;
+    if (!etabsB_->isChecked()) {
+        // The values stand last, whole, after a system name that may be shortened.
+        description += u' ' + SystemName(c.lateralSystem);
+        values =
+            QStringLiteral("%1 I=%2 Ru=%3")
+                .arg(ZoneName(c.zone), Shortest(seismic::ImportanceGroup.lookup(c.importance).I),
+                     Shortest(seismic::LateralSystem.lookup(c.lateralSystem).Ru));
+    }
+    return desktop::SuggestedFileName(description, values, QStringLiteral("txt"),
+                                      QStringLiteral("spectrum"));
+}
+
 void Form_Teif::RefreshTable() {
+    seismic::SpectrumTableInputs in{
+        .choices = {}, .lastPeriod = 0.0f, .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
+    choices_.ReadLists(in.choices);
+    std::optional<std::vector<SpectrumRow>> table;
     const auto last = seismic::ReadSingle(lastPeriod_->text().toStdString());
     if (!last) {
         tableFault_ = BoxRefusalText(kLastPeriodCaption, last.refusal());
-        ShowFault();
-        return;
+    } else {
+        in.lastPeriod = *last;
+        auto computed = seismic::ComputeSpectrumTable(in);
+        if (!computed) {
+            tableFault_ = RefusalText(computed.refusal());
+        } else {
+            tableFault_.clear();
+            table = std::move(*computed);
+        }
     }
-    seismic::SpectrumTableInputs in{.choices = {},
-                                    .lastPeriod = *last,
-                                    .stepsPerSecond = StepsPerSecond(step_->currentIndex())};
-    choices_.ReadLists(in.choices);
-    auto table = seismic::ComputeSpectrumTable(in);
-    if (!table) {
-        tableFault_ = RefusalText(table.refusal());
-        ShowFault();
-        return;
+    unchosen_ = UnchosenLists(in.choices);
+    if (!unchosen_.isEmpty()) {
+        // Values from a list's "no row" would be taken for a choice: nothing is shown.
+        model_->SetRows({}, false);
+    } else if (table) {
+        shownChoices_ = in.choices;
+        const bool accelerationChosen =
+            in.choices.zone >= 0 && in.choices.importance >= 0 && in.choices.lateralSystem >= 0;
+        model_->SetRows(std::move(*table), accelerationChosen);
     }
-    tableFault_.clear();
-    shownChoices_ = in.choices;
-    model_->SetRows(*table);
+    // B alone, for a file of B, has no A·B·I/Ru column to show.
+    grid_->setColumnHidden(static_cast<int>(SpectrumColumn::Sa), !model_->WithAcceleration());
+    // A refused range keeps the table of the last range taken (see ShowFault).
     RefreshChart();
 }
 
 void Form_Teif::RefreshChart() {
     const std::vector<SpectrumRow>& rows = model_->Rows();
+    const bool withAcceleration = withAcceleration_->isChecked() && model_->WithAcceleration();
     std::optional<SpectrumRow> marker;
     markerFault_.clear();
-    if (hovered_) {
+    if (rows.empty()) {
+        // No marker on an empty chart, nor a fault for one.
+    } else if (hovered_) {
         marker = NearestRow(rows, *hovered_);
     } else if (!markerPeriod_->text().trimmed().isEmpty()) {
         const auto T = seismic::ReadSingle(markerPeriod_->text().toStdString());
@@ -344,44 +446,73 @@ void Form_Teif::RefreshChart() {
             markerFault_ = BoxRefusalText(kMarkerCaption, row.refusal());
         }
     }
-    chart_->SetData(SpectrumChartData(rows, withAcceleration_->isChecked(), marker));
+    chart_->SetData(SpectrumChartData(rows, withAcceleration, marker));
     ShowFault();
 }
 
 void Form_Teif::ShowFault() {
-    fault_->setText(tableFault_.isEmpty() ? markerFault_ : tableFault_);
+    const bool empty = model_->Rows().empty();
     // A refused table input leaves the last table in place, but nothing may leave the
-    // window that does not match the inputs on the screen.
-    const bool stale = !tableFault_.isEmpty();
-    copy_->setEnabled(!stale);
-    save_->setEnabled(!stale);
+    // window that does not match the inputs on the screen, nor an empty table.
+    const bool stale = !tableFault_.isEmpty() && !empty;
+    copy_->setEnabled(!stale && !empty);
+    save_->setEnabled(!stale && !empty);
     chart_->graphicsEffect()->setEnabled(stale);
     // A scroll area paints its rows past a graphics effect: the table greys by colour.
     SetColours(grid_, stale ? kStaleText : Qt::black, stale ? kLightGrey : Qt::white);
     staleNote_->setVisible(stale);
-    if (stale && !model_->Rows().empty()) {
+    if (stale) {
         staleNote_->setText(QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "
                                            "ورودي هاي پذيرفته شده است (تا %1 ثانيه)؛ تا درست شدن "
                                            "ورودي، کپي و ذخيره فايل غيرفعال است.")
                                 .arg(Rounded(model_->Rows().back().T, 4)));
         staleNote_->raise();
     }
+
+    choiceNote_->setVisible(!unchosen_.isEmpty());
+    if (!unchosen_.isEmpty()) {
+        const QString value =
+            etabsB_->isChecked()
+                ? QString()
+                : QStringLiteral("براي فايل ETABS مقدار A·B·I/Ru انتخاب شده است. ");
+        SetControlText(choiceNote_, value + QStringLiteral("لطفا %1 را انتخاب کنيد؛ جدول و "
+                                                           "نمودار طيف پس از آن نمايش داده مي "
+                                                           "شود و کپي و ذخيره فايل فعال مي شود.")
+                                                .arg(Listed(unchosen_)));
+        choiceNote_->raise();
+    }
+
+    // A fault first; else, when the A·B·I/Ru curve is asked for but the table has no
+    // A·B·I/Ru, what it waits for.
+    QString told = tableFault_.isEmpty() ? markerFault_ : tableFault_;
+    if (told.isEmpty() && !empty && withAcceleration_->isChecked() && !model_->WithAcceleration()) {
+        QStringList waiting;
+        const seismic::SpectrumChoices& c = shownChoices_;
+        for (auto [row, list] : {std::pair{c.zone, 2}, {c.importance, 3}, {c.lateralSystem, 4}}) {
+            if (row < 0) waiting << kListNames[static_cast<std::size_t>(list)];
+        }
+        told = QStringLiteral("منحني A·B·I/Ru پس از انتخاب %1 رسم مي شود.").arg(Listed(waiting));
+    }
+    fault_->setText(told);
 }
 
 void Form_Teif::FollowMouse(std::optional<double> period) {
     std::optional<double> row;
-    if (period) row = NearestRow(model_->Rows(), *period).T;
+    if (period && !model_->Rows().empty()) row = NearestRow(model_->Rows(), *period).T;
     if (row == hovered_) return;
     hovered_ = row;
     RefreshChart();
 }
 
 void Form_Teif::CopyTable() {
-    QGuiApplication::clipboard()->setText(ClipboardText(model_->Rows()));
+    QGuiApplication::clipboard()->setText(
+        ClipboardText(model_->Rows(), model_->WithAcceleration()));
 }
 
 void Form_Teif::SaveEtabsFile() {
-    const QString path = askPath_(this);
+    // The file itself stays plain "period value" lines, all ETABS reads; its name says
+    // what it holds.
+    const QString path = askPath_(this, SuggestedName());
     if (path.isEmpty()) return;
     const QByteArray text =
         EtabsText(model_->Rows(), etabsB_->isChecked() ? EtabsValue::B : EtabsValue::Sa).toUtf8();

@@ -35,8 +35,11 @@ struct Choices {
 
 void Select(ui::Form_Teif& window, const char* list, int row) {
     auto* box = Find<QListWidget>(&window, list);
-    box->clearSelection();
-    if (row >= 0) box->setCurrentRow(row);
+    if (row >= 0) {
+        box->setCurrentRow(row);
+    } else {
+        box->clearSelection();
+    }
 }
 
 void Choose(ui::Form_Teif& window, const Choices& c) {
@@ -104,13 +107,36 @@ void SmallCase(ui::Form_Teif& window) {
 }
 
 QString SaveTo(ui::Form_Teif& window, const QString& path) {
-    window.SetSaveDialog([path](QWidget*) { return path; });
+    window.SetSaveDialog([path](QWidget*, const QString&) { return path; });
     Find<QPushButton>(&window, "Command2")->click();
     return path;
 }
 
+// The name the save dialog is offered; empty when it was not asked.
+QString OfferedName(ui::Form_Teif& window) {
+    QString offered;
+    window.SetSaveDialog([&offered](QWidget*, const QString& name) {
+        offered = name;
+        return QString();
+    });
+    Find<QPushButton>(&window, "Command2")->click();
+    return offered;
+}
+
+// Every list chosen: soil II, very high hazard, A = 0.30, I = 1.2 and a system of
+// Ru = 3.5; the lists named in `unchosen` are left with no row.
+Choices AllChosenBut(const QStringList& unchosen) {
+    Choices c{.soil = 1, .level = 0, .zone = 1, .importance = 1, .lateral = 13};
+    if (unchosen.contains("List1")) c.soil = -1;
+    if (unchosen.contains("List2")) c.level = -1;
+    if (unchosen.contains("List3")) c.zone = -1;
+    if (unchosen.contains("List4")) c.importance = -1;
+    if (unchosen.contains("List5")) c.lateral = -1;
+    return c;
+}
+
 // Whether the table and the chart are shown as belonging to earlier inputs, and the
-// ways out of the window closed.
+// ways out of the window closed (they are also closed while the table is empty).
 bool MarkedStale(const ui::Form_Teif& window) {
     const bool exportsOff = !Find<QPushButton>(&window, "Command1")->isEnabled() &&
                             !Find<QPushButton>(&window, "Command2")->isEnabled();
@@ -118,7 +144,7 @@ bool MarkedStale(const ui::Form_Teif& window) {
         Chart(window)->graphicsEffect()->isEnabled() &&
         Find<QTableView>(&window, "Grid1")->palette().color(QPalette::Text) != Qt::black;
     const bool noted = !Find<QLabel>(&window, "staleNote")->isHidden();
-    if (exportsOff != dimmed || dimmed != noted) qFatal("the window is half marked");
+    if (dimmed != noted || (noted && !exportsOff)) qFatal("the window is half marked");
     return noted;
 }
 
@@ -134,7 +160,9 @@ class FormTeifTest : public QObject {
   private slots:
     void initTestCase() { testing_ui::ConfigureTestApplication(); }
 
-    void opensWithTheWholeDefaultSpectrum() {
+    // Nothing is chosen yet: the table and the chart are empty and nothing can leave
+    // the window (a file of the lists' "no row" values would begin "0 0").
+    void opensEmptyWithNothingToExport() {
         ui::Form_Teif window(nullptr);
         QCOMPARE(window.objectName(), QStringLiteral("Form_Teif"));
         QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(14400, 10200));
@@ -147,10 +175,95 @@ class FormTeifTest : public QObject {
             QCOMPARE(list->count(), rows);
             QVERIFY(list->selectedItems().isEmpty());
         }
-        QCOMPARE(Table(window)->rowCount(), 451);
-        QCOMPARE(CurveOf(window, ui::kSpectrumColour)->points.size(), std::size_t(451));
-        QVERIFY(CurveOf(window, ui::kAccelerationColour) == nullptr);
+        QCOMPARE(Table(window)->rowCount(), 0);
+        QVERIFY(CurveOf(window, ui::kSpectrumColour)->points.empty());
+        QVERIFY(Chart(window)->Data().markers.empty());
+        QVERIFY(!Find<QPushButton>(&window, "Command1")->isEnabled());
+        QVERIFY(!Find<QPushButton>(&window, "Command2")->isEnabled());
+        QVERIFY(!Find<QLabel>(&window, "choiceNote")->isHidden());
         QCOMPARE(Fault(window), QString());
+        QVERIFY(!MarkedStale(window));
+    }
+
+    // Each list the exported value rests on, left unchosen in turn: the table and the
+    // chart stay empty, the note names what is still to choose, and Copy and Save stay
+    // off. B rests on the soil and the hazard level; with B in the file the table
+    // shows without its A·B·I/Ru column until the other three are chosen.
+    void exportsWaitForTheirLists_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("unchosen");
+        QTest::addColumn<QStringList>("named");  // the lists the note names; none: shown
+        QTest::addColumn<QString>("copiedHeader");
+        const QString soil = QStringLiteral("«نوع زمين»");
+        const QString level = QStringLiteral("«سطح خطر نسبي»");
+        const QString zone = QStringLiteral("«نسبت شتاب مبناي طرح A»");
+        const QString importance = QStringLiteral("«گروه اهميت ساختمان I»");
+        const QString system = QStringLiteral("«سيستم مقاوم در برابر نيروهاي جانبي Ru»");
+        const QString withoutSa = "T\tB1\tN\tB";
+        const QString withSa = withoutSa + "\tABI/Ru";
+        QTest::newRow("B, no soil")
+            << "Option1" << QStringList{"List1"} << QStringList{soil} << QString();
+        QTest::newRow("B, no hazard level")
+            << "Option1" << QStringList{"List2"} << QStringList{level} << QString();
+        QTest::newRow("B, neither")
+            << "Option1" << QStringList{"List1", "List2"} << QStringList{soil, level} << QString();
+        QTest::newRow("B, no zone, importance or system: shown without A·B·I/Ru")
+            << "Option1" << QStringList{"List3", "List4", "List5"} << QStringList() << withoutSa;
+        QTest::newRow("B, all chosen") << "Option1" << QStringList() << QStringList() << withSa;
+        QTest::newRow("A·B·I/Ru, no soil")
+            << "Option2" << QStringList{"List1"} << QStringList{soil} << QString();
+        QTest::newRow("A·B·I/Ru, no zone")
+            << "Option2" << QStringList{"List3"} << QStringList{zone} << QString();
+        QTest::newRow("A·B·I/Ru, no importance group")
+            << "Option2" << QStringList{"List4"} << QStringList{importance} << QString();
+        QTest::newRow("A·B·I/Ru, no lateral system")
+            << "Option2" << QStringList{"List5"} << QStringList{system} << QString();
+        QTest::newRow("A·B·I/Ru, none of the three")
+            << "Option2" << QStringList{"List3", "List4", "List5"}
+            << QStringList{zone, importance, system} << QString();
+        QTest::newRow("A·B·I/Ru, all chosen")
+            << "Option2" << QStringList() << QStringList() << withSa;
+    }
+
+    void exportsWaitForTheirLists() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, unchosen);
+        QFETCH(QStringList, named);
+        QFETCH(QString, copiedHeader);
+        ui::Form_Teif window(nullptr);
+        Find<QRadioButton>(&window, option)->setChecked(true);
+        Find<QCheckBox>(&window, "Check1")->setChecked(true);
+        Choose(window, AllChosenBut(unchosen));
+        SetRange(window, "0.6", 3);
+        Find<QLineEdit>(&window, "Text2")->clear();
+        auto* note = Find<QLabel>(&window, "choiceNote");
+        const bool shown = named.isEmpty();
+        QCOMPARE(note->isHidden(), shown);
+        for (const QString& list :
+             {"نوع زمين", "سطح خطر نسبي", "نسبت شتاب مبناي طرح A", "گروه اهميت ساختمان I",
+              "سيستم مقاوم در برابر نيروهاي جانبي Ru"}) {
+            const bool inNote = !note->isHidden() && note->text().contains("«" + list + "»");
+            QVERIFY2(inNote == named.contains("«" + list + "»"), qPrintable(list));
+        }
+        QCOMPARE(Find<QPushButton>(&window, "Command1")->isEnabled(), shown);
+        QCOMPARE(Find<QPushButton>(&window, "Command2")->isEnabled(), shown);
+        QCOMPARE(Table(window)->rowCount(), shown ? 7 : 0);
+        QCOMPARE(CurveOf(window, ui::kSpectrumColour)->points.size(), std::size_t(shown ? 7 : 0));
+        const bool withSa = copiedHeader.endsWith("ABI/Ru");
+        QCOMPARE(CurveOf(window, ui::kAccelerationColour) != nullptr, withSa);
+        if (shown) {
+            QCOMPARE(RowAt(window, "0.1"),
+                     QStringList({"0.1", "2.5", "1", "2.5", withSa ? "0.25714" : ""}));
+        }
+        // With B shown alone, the window says what the A·B·I/Ru curve waits for.
+        QCOMPARE(Fault(window).contains(QStringLiteral("«سيستم مقاوم")), shown && !withSa);
+        QCOMPARE(Find<QTableView>(&window, "Grid1")->isColumnHidden(4), !withSa);
+
+        QGuiApplication::clipboard()->setText("before");
+        Find<QPushButton>(&window, "Command1")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0),
+                 shown ? copiedHeader : QStringLiteral("before"));
+        QCOMPARE(OfferedName(window).isEmpty(), !shown);
     }
 
     // Rows at T = 0 and the corners T0, Ts and 4 s, as the spectral window writes them.
@@ -174,8 +287,6 @@ class FormTeifTest : public QObject {
         add("IV medium and low, Ts", typeIV, {"1", "3.25", "1", "3.25", "0.2275"});
         add("IV medium and low, 2 s", typeIV, {"2", "1.625", "1.13333", "1.84167", "0.12892"});
         add("IV medium and low, 4 s", typeIV, {"4", "0.8125", "1.4", "1.1375", "0.07963"});
-        add("no rows, T = 0: S0 = 0", {}, {"0", "0", "1", "0", "0"});
-        add("no rows, 4 s", {}, {"4", "0.3125", "1.7", "0.53125", "0.03099"});
     }
 
     void rowsAreTheEngineValues() {
@@ -208,6 +319,7 @@ class FormTeifTest : public QObject {
         QFETCH(int, stepRow);
         QFETCH(int, rows);
         ui::Form_Teif window(nullptr);
+        Choose(window, AllChosenBut({}));
         SetRange(window, lastPeriod, stepRow);
         QCOMPARE(Table(window)->rowCount(), rows);
         const ui::ChartCurve* curve = CurveOf(window, ui::kSpectrumColour);
@@ -220,8 +332,9 @@ class FormTeifTest : public QObject {
 
     void changingAChoiceRedraws() {
         ui::Form_Teif window(nullptr);
+        Choose(window, {.soil = 2, .level = 0, .zone = 0, .importance = 2, .lateral = 0});
         Select(window, "List1", 0);
-        QCOMPARE(RowAt(window, "0"), QStringList({"0", "1", "1", "1", "0.05833"}));
+        QCOMPARE(RowAt(window, "0"), QStringList({"0", "1", "1", "1", "0.07"}));
         QCOMPARE(CurveOf(window, ui::kSpectrumColour)->points.front(), QPointF(0, 1));
         Select(window, "List5", 29);  // Ru = 2
         QCOMPARE(RowAt(window, "0"), QStringList({"0", "1", "1", "1", "0.175"}));
@@ -252,6 +365,7 @@ class FormTeifTest : public QObject {
         QFETCH(QString, lastPeriod);
         QFETCH(QString, reason);
         ui::Form_Teif window(nullptr);
+        Choose(window, AllChosenBut({}));
         SetRange(window, "2", 2);
         const QStringList table = AllCells(window);
         const std::vector<QPointF> curve = CurveOf(window, ui::kSpectrumColour)->points;
@@ -272,6 +386,7 @@ class FormTeifTest : public QObject {
     // and it cannot be copied or saved, nor be taken for the table of "11".
     void refusedRangeMarksTheTableAndStopsTheExports() {
         ui::Form_Teif window(nullptr);
+        Choose(window, AllChosenBut({}));
         QVERIFY(!MarkedStale(window));
         auto* last = Find<QLineEdit>(&window, "Text1");
         last->selectAll();
@@ -295,6 +410,7 @@ class FormTeifTest : public QObject {
     // One set of column names for the table on the screen and for the copy.
     void tableAndCopyShareTheirHeaders() {
         ui::Form_Teif window(nullptr);
+        Choose(window, AllChosenBut({}));
         Find<QPushButton>(&window, "Command1")->click();
         const QString firstLine = QGuiApplication::clipboard()->text().section(u'\n', 0, 0);
         QStringList headers;
@@ -417,6 +533,7 @@ class FormTeifTest : public QObject {
     void unwritablePathIsToldAndLeavesNothing() {
         QFETCH(QString, target);
         ui::Form_Teif window(nullptr);
+        SmallCase(window);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         const QStringList before = testing_ui::AllTexts(&window);
@@ -431,8 +548,45 @@ class FormTeifTest : public QObject {
 
     void cancelledDialogSavesNothing() {
         ui::Form_Teif window(nullptr);
-        SaveTo(window, QString());
+        SmallCase(window);
+        QVERIFY(!OfferedName(window).isEmpty());
         QVERIFY(!RefusalShown(window));
+    }
+
+    // The name offered for the file says what it holds: the value, the choices it was
+    // computed from, and for A·B·I/Ru the values of the zone, the importance group
+    // and the system, whole at the end however long the system's name.
+    void offeredNameSaysWhatTheFileHolds_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("soil");
+        QTest::addColumn<int>("lateral");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("B") << "Option1" << 1 << 13
+                           << QStringLiteral("طيف B زمين II خطر نسبي خيلي زياد و زياد.txt");
+        QTest::newRow("A·B·I/Ru")
+            << "Option2" << 1 << 13
+            << QStringLiteral(
+                   "طيف A·B·I÷Ru زمين II خطر نسبي خيلي زياد و زياد قاب ساختماني، "
+                   "مهاربندي همگراي معمولي فولادي A=0.30 I=1.2 Ru=3.5.txt");
+        // Too long for a name: the system is shortened at a word, the values kept whole.
+        QTest::newRow("A·B·I/Ru, soil IV and a long system name")
+            << "Option2" << 4 << 22
+            << QStringLiteral(
+                   "طيف A·B·I÷Ru زمين IV (خطر زياد و خيلي زياد) خطر نسبي خيلي زياد و "
+                   "زياد دوگانه يا ترکيبي، قاب خمشي بتني A=0.30 I=1.2 Ru=6.5.txt");
+    }
+
+    void offeredNameSaysWhatTheFileHolds() {
+        QFETCH(QString, option);
+        QFETCH(int, soil);
+        QFETCH(int, lateral);
+        QFETCH(QString, name);
+        ui::Form_Teif window(nullptr);
+        Find<QRadioButton>(&window, option)->setChecked(true);
+        Choose(window, {.soil = soil, .level = 0, .zone = 1, .importance = 1, .lateral = lateral});
+        const QString offered = OfferedName(window);
+        QCOMPARE(offered, name);
+        QVERIFY(offered.toUtf8().size() <= 200);
     }
 
     // The measured case: the 1,001 rows of 0 to 10 s do not fit on a disk of 8 KB. The
@@ -464,7 +618,7 @@ class FormTeifTest : public QObject {
 
     void chartIsDrawn() {
         ui::Form_Teif window(nullptr);
-        Choose(window, {.soil = 2, .zone = 0, .importance = 0, .lateral = 29});
+        Choose(window, {.soil = 2, .level = 0, .zone = 0, .importance = 0, .lateral = 29});
         Find<QCheckBox>(&window, "Check1")->setChecked(true);
         QImage image = Chart(window)->grab().toImage();
         int spectrum = 0, acceleration = 0, marker = 0;
