@@ -1,16 +1,21 @@
 #include "safe_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +33,93 @@ const QString kReadOnlyFolder =
 const QString kDiskFull = QStringLiteral("جاي خالي روي ديسک کافي نيست");
 const QString kSystemFault = QStringLiteral("سيستم نوشتن فايل را نپذيرفت");
 
+// The temporary file of a save of "spectrum.txt" is "spectrum.txt.seismic2800-<8 random
+// lowercase letters and digits>.part", beside it. The program's name keeps any file of
+// the engineer's from ever having such a name, so a temporary that a save stopped during
+// its rename left behind can safely be removed by the next save of the same file.
+const QRegularExpression kTemporaryTail(QStringLiteral("^\\.seismic2800-[0-9a-z]{8}\\.part$"));
+
+QString TemporaryName(const QString& target) {
+    static constexpr char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QString name = target + QStringLiteral(".seismic2800-");
+    for (int i = 0; i < 8; ++i) {
+        name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
+    }
+    return name + QStringLiteral(".part");
+}
+
+bool IsTemporaryOf(const QString& targetName, const QString& name) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseSensitive;
+#endif
+    return name.startsWith(targetName, kNames) &&
+           kTemporaryTail.match(name.mid(targetName.size())).hasMatch();
+}
+
+// Marks the temporary file as being written, for as long as it is open, so that another
+// copy of the program saving the same file at the same moment leaves it alone. Windows
+// never removes a file that is open.
+void MarkInUse([[maybe_unused]] const QFile& temporary) {
+#ifndef Q_OS_WIN
+    ::flock(temporary.handle(), LOCK_EX | LOCK_NB);
+#endif
+}
+
+bool InUse([[maybe_unused]] QFile& leftover) {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    if (!leftover.open(QIODevice::ReadOnly)) return true;  // cannot tell: left alone
+    return ::flock(leftover.handle(), LOCK_EX | LOCK_NB) != 0;
+#endif
+}
+
+// Removes the temporaries earlier saves of `target` left behind: plain files only, of
+// exactly the name this file gives its temporaries, and none that a save is writing.
+void RemoveLeftovers(const QFileInfo& target) {
+    const QDir folder = target.absoluteDir();
+    const QFileInfoList candidates =
+        folder.entryInfoList({QStringLiteral("*.seismic2800-*.part")},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& candidate : candidates) {
+        if (!IsTemporaryOf(target.fileName(), candidate.fileName())) continue;
+        QFile leftover(candidate.absoluteFilePath());
+        if (!InUse(leftover)) leftover.remove();
+    }
+}
+
+// Where a save of `path` writes: the file a link names rather than the link, as a
+// program that opened the file and wrote it over would.
+QFileInfo FinalTarget(const QString& path) {
+    QFileInfo target(path);
+    for (int depth = 0; depth < 64 && target.isSymLink(); ++depth) {
+        target.setFile(target.symLinkTarget());
+    }
+    return target;
+}
+
+// Gives the written temporary file the target's name in one step, replacing the file
+// that had it. The answer is the system's reason when it did not.
+std::optional<QString> RenameOver(const QString& temporary, const QString& target) {
+#ifdef Q_OS_WIN
+    const QString from = QDir::toNativeSeparators(temporary);
+    const QString to = QDir::toNativeSeparators(target);
+    if (::MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                      reinterpret_cast<const wchar_t*>(to.utf16()),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return std::nullopt;
+    }
+#else
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(target).constData()) == 0) {
+        return std::nullopt;
+    }
+#endif
+    return qt_error_string();
+}
+
 // Asks the system to put the file's bytes on the disk; a disk that runs out of room
 // or fails after accepting the writes reports it only here. The answer is the
 // system's reason when the bytes did not get there.
@@ -44,7 +136,7 @@ std::optional<QString> SyncFailure(const QFileDevice& file) {
 
 // Writes all of `contents`, one write after another as long as the device takes
 // part of it: a device short of room first takes what fits, then refuses.
-bool WriteAll(QSaveFile& file, const QByteArray& contents) {
+bool WriteAll(QFile& file, const QByteArray& contents) {
     qint64 done = 0;
     while (done < contents.size()) {
         const qint64 written = file.write(contents.constData() + done, contents.size() - done);
@@ -63,7 +155,7 @@ QString OpenFailureCause(const QFileInfo& target) {
 }
 
 // Why the bytes could not be written or kept, judged from the error and the room left.
-QString WriteFailureCause(const QSaveFile& file, const QFileInfo& target, qint64 size) {
+QString WriteFailureCause(const QFile& file, const QFileInfo& target, qint64 size) {
     const QStorageInfo storage(target.absolutePath());
     if (file.error() == QFileDevice::ResourceError ||
         (storage.isValid() && storage.bytesAvailable() < size)) {
@@ -83,17 +175,31 @@ QString Reason(const QFileInfo& target, const QString& cause, const QString& sys
 }  // namespace
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& contents) {
-    const QFileInfo target(path);
-    if (!QFileInfo(target.absolutePath()).isDir()) return Reason(target, kNoFolder, {});
+    // The reasons name the path the engineer chose, the link rather than its file.
+    const QFileInfo named(path);
+    const QFileInfo target = FinalTarget(path);
+    if (!QFileInfo(target.absolutePath()).isDir()) return Reason(named, kNoFolder, {});
     // Only a plain file is replaced: never a folder or a device such as /dev/full.
-    if (target.exists() && !target.isFile()) return Reason(target, kNotAFile, {});
+    if (target.exists() && !target.isFile()) return Reason(named, kNotAFile, {});
+    if (target.exists() && !target.isWritable()) {
+        return Reason(named, OpenFailureCause(target), {});
+    }
+    RemoveLeftovers(target);
 
     // Unbuffered, so that each write reaches the system and a refusal is seen at once;
-    // a buffered save file would report a full disk only while closing, and then ignore it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Reason(target, OpenFailureCause(target), file.errorString());
+    // a buffered file would report a full disk only while closing.
+    QFile file;
+    bool opened = false;
+    for (int attempt = 0; attempt < 8 && !opened; ++attempt) {
+        file.setFileName(TemporaryName(target.absoluteFilePath()));
+        opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!opened && !QFileInfo::exists(file.fileName())) break;  // not for its name
     }
+    if (!opened) return Reason(named, OpenFailureCause(target), file.errorString());
+    MarkInUse(file);
+    // A replaced file keeps who may read and write it.
+    if (target.exists()) file.setPermissions(target.permissions());
+
     std::optional<QString> systemText;
     if (!WriteAll(file, contents)) {
         systemText = file.errorString();
@@ -102,10 +208,14 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& con
     }
     if (systemText) {
         const QString cause = WriteFailureCause(file, target, contents.size());
-        file.cancelWriting();  // the temporary file goes when `file` does
-        return Reason(target, cause, *systemText);
+        file.remove();
+        return Reason(named, cause, *systemText);
     }
-    if (!file.commit()) return Reason(target, kSystemFault, file.errorString());
+    file.close();
+    if (const auto renameFailure = RenameOver(file.fileName(), target.absoluteFilePath())) {
+        file.remove();
+        return Reason(named, kSystemFault, *renameFailure);
+    }
     return std::nullopt;
 }
 

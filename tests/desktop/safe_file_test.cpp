@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <sys/file.h>
+#endif
+
 #include "safe_file.h"
 #include "small_disk.h"
 
@@ -57,6 +61,71 @@ class SafeFileTest : public QObject {
         QCOMPARE(Contents(path), text);
         QCOMPARE(Listing(folder.path()), QStringList{kName});
     }
+
+    // A save stopped during its rename leaves its temporary beside the intact file; the
+    // next save of that file removes such leftovers and no other file, however alike.
+    void removesTheLeftoversOfEarlierSavesOnly() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(kName);
+        QVERIFY(WriteGoodFile(path));
+        const QStringList leftovers{kName + ".seismic2800-k3x9q2ab.part",
+                                    kName + ".seismic2800-00000000.part"};
+        const QStringList kept{
+            kName + ".kRymUU",                           // the toolkit's own temporaries' form
+            kName + ".backup",                           //   and a file that has it
+            kName + ".seismic2800-k3x9q2a.part",         // one letter short
+            kName + ".seismic2800-k3x9q2ab.part.old",    // more after it
+            kName + ".seismic2800-K3X9Q2AB.part",        // capitals
+            "x" + kName + ".seismic2800-k3x9q2ab.part",  // another file's
+            "spectrum.seismic2800-k3x9q2ab.part",        // another file's
+            kName + ".seismic2800-in0use00.part",        // being written by another save
+        };
+        for (const QString& name : leftovers + kept) QVERIFY(WriteGoodFile(folder.filePath(name)));
+        const QString folderLike = kName + ".seismic2800-f0lder00.part";
+        QVERIFY(QDir(folder.path()).mkdir(folderLike));
+        QFile inUse(folder.filePath(kept.back()));
+#ifdef Q_OS_WIN
+        QVERIFY(inUse.open(QIODevice::ReadWrite));  // Windows removes no open file
+#else
+        QVERIFY(inUse.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(inUse.handle(), LOCK_EX | LOCK_NB), 0);
+        const QString linkLike = kName + ".seismic2800-l1nk0000.part";
+        QVERIFY(QFile::link(folder.filePath(kept.front()), folder.filePath(linkLike)));
+#endif
+
+        const std::optional<QString> failure = desktop::WriteWholeFile(path, LargeText());
+
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+        QCOMPARE(Contents(path), LargeText());
+        QStringList expected = kept + QStringList{kName, folderLike};
+#ifndef Q_OS_WIN
+        expected << linkLike;
+#endif
+        QStringList listing = Listing(folder.path());
+        listing.sort();
+        expected.sort();
+        QCOMPARE(listing, expected);
+    }
+
+#ifndef Q_OS_WIN
+    // The file replaced keeps who may read it, and a link to it stays a link.
+    void replacesTheFileALinkNamesWithItsPermissions() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(kName);
+        const QString link = folder.filePath("link.txt");
+        QVERIFY(WriteGoodFile(path));
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, permissions));
+        QVERIFY(QFile::link(path, link));
+
+        QVERIFY(!desktop::WriteWholeFile(link, "0\t3\n"));
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(Contents(path), QByteArray("0\t3\n"));
+        QCOMPARE(QFileInfo(path).permissions() & 0x7077, permissions & 0x7077);  // not the user's
+        QCOMPARE(Listing(folder.path()), QStringList({"link.txt", kName}));
+    }
+#endif
 
     // Every failure names the path and its cause in Persian, keeps the file that had the
     // name and leaves nothing new in the folder.
