@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -178,6 +180,89 @@ class ReportFooterTest : public QObject {
         QVERIFY(askShown);
         QVERIFY2(dateShown.contains("22 آذر 1405") && dateShown.contains("2026-12-13"),
                  qPrintable(dateShown));
+    }
+
+    // A field longer than the band can hold whole is refused with its limit, the dialog
+    // stays open, and once shortened the page goes out; every caption shows its limit.
+    void dialogRefusesAFieldTooLongToPrintWhole() {
+        QWidget window;
+        QString refusal;
+        QStringList captions;
+        bool answered = false;
+        WhenModalOpens("printDialog", [&](QWidget* dialog) {
+            for (QLabel* label : dialog->findChildren<QLabel*>()) captions << label->text();
+            auto* engineer = dialog->findChild<QLineEdit*>("engineerEdit");
+            engineer->setText(QString("م").repeated(report::kFieldLimits.engineer + 1));
+            dialog->findChild<QPushButton*>("printButton")->click();
+            auto* message = dialog->findChild<QMessageBox*>("overlongFieldMessage");
+            QVERIFY(message != nullptr);
+            refusal = message->text();
+            QVERIFY(dialog->isVisible());
+            engineer->setText(QString("م").repeated(report::kFieldLimits.engineer));
+            dialog->findChild<QPushButton*>("pdfButton")->click();
+            answered = true;
+        });
+        const auto request = report::AskPrintRequest(&window, {}, kDay);
+        QVERIFY(answered);
+        QVERIFY(request.has_value());
+        QCOMPARE(request->destination, report::Destination::Pdf);
+        QVERIFY2(refusal.contains(QString::number(report::kFieldLimits.engineer)) &&
+                     refusal.contains("نام مهندس"),
+                 qPrintable(refusal));
+        QVERIFY2(captions.contains(
+                     QStringLiteral("نام پروژه (تا %1 نويسه)").arg(report::kFieldLimits.project)),
+                 qPrintable(captions.join(" | ")));
+    }
+
+    // What is typed or pasted in a field becomes, as it goes in, what will be printed.
+    void dialogKeepsFieldsOnOneLineWithoutMarks_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addRow("line break") << "a\nb"
+                                    << "a b";
+        QTest::addRow("number over two lines") << "1-23\r\n45678"
+                                               << "1-23  45678";
+        QTest::addRow("override before digits") << "\u202e1-23-45678"
+                                                << "1-23-45678";
+        QTest::addRow("isolates and marks") << "\u2066x\u2069\u200f\u061c"
+                                            << "x";
+        QTest::addRow("plain") << "سيد محمد حسين موسوي"
+                               << "سيد محمد حسين موسوي";
+    }
+
+    void dialogKeepsFieldsOnOneLineWithoutMarks() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QWidget window;
+        WhenModalOpens("printDialog", [&](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("registrationEdit");
+            field->insert(pasted);
+            QCOMPARE(field->text(), kept);
+            dialog->findChild<QPushButton*>("printButton")->click();
+        });
+        const auto request = report::AskPrintRequest(&window, {}, kDay);
+        QVERIFY(request.has_value());
+        QCOMPARE(request->settings.identification.registration, kept);
+    }
+
+    // A key held down since before the dialog opened cannot answer it: its repeats are
+    // dropped, while a key pressed in the dialog works.
+    void heldKeyCannotAcceptTheDialog() {
+        QWidget window;
+        int repeatsSeen = 0;
+        WhenModalOpens("printDialog", [&](QWidget* dialog) {
+            QWidget* focus = dialog->findChild<QLineEdit*>("projectEdit");
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(focus, &press);
+                repeatsSeen += dialog->isVisible();
+            }
+            QVERIFY(dialog->isVisible());
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        const auto request = report::AskPrintRequest(&window, {}, kDay);
+        QCOMPARE(repeatsSeen, 5);
+        QVERIFY(request.has_value());
     }
 
     void cancelledDialogAnswersNothing() {

@@ -564,7 +564,9 @@ class ReportPrintingTest : public QObject {
         channel.dialog = [](const report::PrintSettings& shown) {
             report::PrintRequest request{.settings = shown,
                                          .destination = report::Destination::Pdf};
-            request.settings.identification.project = "برج آفتاب";
+            // Typed with a pasted direction override and line break, which neither the
+            // file's name nor its title keeps.
+            request.settings.identification.project = "\u202eبرج\nآفتاب ";
             return request;
         };
         ComputedWindow window;
