@@ -52,8 +52,9 @@ Label ListCaption(const char* name, const QString& text, const Twips& box,
             direction};
 }
 
-std::array<Label, 18> Labels() {
-    return {{
+// Sized by its rows: a table longer than its rows would add labels without a face.
+auto Labels() {
+    return std::to_array<Label>({
         // Headings, credit lines and the sketch's captions.
         {"Label17(1)",
          {6840, 120, 6255, 495},
@@ -139,7 +140,7 @@ std::array<Label, 18> Labels() {
         ListCaption("Label7(3)",
                     QStringLiteral("لطفا سيستم مقاوم در برابر نيروهاي جانبي را انتخاب نماييد"),
                     {240, 7140, 7575, 300}),
-    }};
+    });
 }
 
 using Inputs = InputTable<AnalyticalInputs>;
