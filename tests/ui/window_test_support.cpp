@@ -1,9 +1,12 @@
 #include "window_test_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -12,6 +15,7 @@
 #include <QTimer>
 
 #include "application.h"
+#include "cell_grid.h"
 #include "controls.h"
 #include "form_c1.h"
 #include "form_c3.h"
@@ -77,6 +81,40 @@ void WhenModalOpens(std::function<void(QWidget*)> inside) {
         modal->close();
     });
     poll->start();
+}
+
+void WhenMenuOpens(std::function<void(QMenu*)> inside) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, inside] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        inside(menu);
+        if (menu->isVisible()) menu->close();
+    });
+    poll->start();
+}
+
+bool PasteFromMenu(QLineEdit* box) {
+    bool chosen = false;
+    WhenMenuOpens([&chosen](QMenu* menu) {
+        QAction* paste = ui::PasteActionOf(*menu);
+        if (paste == nullptr || !paste->isEnabled()) return;
+        menu->setActiveAction(paste);
+        QTest::keyClick(menu, Qt::Key_Return);
+        chosen = true;
+    });
+    const QPoint inside = box->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &click);
+    // A box's own menu opens without waiting; a grid cell's waits for the choice.
+    return QTest::qWaitFor([&chosen] { return chosen; }, 1000);
+}
+
+QString TooLongNumber() {
+    return QStringLiteral("0.") + QString(102397, u'0') + QStringLiteral("1");
 }
 
 QList<NamedWindow> EveryWindow() {

@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace testing_ui {
@@ -75,6 +76,18 @@ QStringList AllTexts(const QWidget* window);
 // Runs `inside` once the next modal window has opened over the current one, then
 // closes that window. Use before the click that opens it; calls may nest.
 void WhenModalOpens(std::function<void(QWidget*)> inside);
+
+// Runs `inside` once a pop-up menu has opened, then closes the menu if `inside` left
+// it open. Use before the event that opens it.
+void WhenMenuOpens(std::function<void(QMenu*)> inside);
+
+// Chooses Paste in the right-click menu of `box`, as the engineer would. False when
+// the menu had no Paste to choose.
+bool PasteFromMenu(QLineEdit* box);
+
+// "0." with 102,397 zeros and a 1: 102,400 characters, a number that a box which cut
+// its text at 32,767 characters would read as 0.
+QString TooLongNumber();
 
 }  // namespace testing_ui
 

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <limits>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +13,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <QVariant>
 
+#include "refusals.h"
 #include "text_fit.h"
 #include "zoom.h"
 
@@ -114,6 +118,35 @@ class FocusFrameDelegate : public QStyledItemDelegate {
     }
 };
 
+// Keeps a number box's text whole. Left alone, a line edit cuts whatever is pasted,
+// dropped or typed into it at its maximum length and keeps the start: a long "0.000…01"
+// would be read as 0 without a word. So the box's own limit is set out of reach and
+// this validator refuses any edit that would make the text longer than
+// kLongestBoxText; the line edit then undoes the edit, and the box keeps the text it
+// had. Texts the program writes itself are not edits and stay unchecked.
+class WholeTextGuard : public QValidator {
+  public:
+    WholeTextGuard(QLineEdit* box, QString caption)
+        : QValidator(box), box_(box), caption_(std::move(caption)) {}
+
+    State validate(QString& text, int& /*position*/) const override {
+        if (text.size() <= kLongestBoxText) return Acceptable;
+        // Told once the edit is over: a message box opened in the middle of it would take
+        // the focus from the box while the box is still putting its text back.
+        QMetaObject::invokeMethod(
+            box_,
+            [box = box_, message = TooLongText(caption_, text.size())] {
+                TellRefusal(box->window(), message, QStringLiteral("متن پذيرفته نشد"));
+            },
+            Qt::QueuedConnection);
+        return Invalid;
+    }
+
+  private:
+    QLineEdit* box_;
+    QString caption_;
+};
+
 // A typed or result box. Its text is refitted whenever it changes, typed or written.
 QLineEdit* AddBox(QWidget* window, const QString& name, const Twips& box, const Font& font,
                   const QColor& text, const QColor& background, Role role) {
@@ -170,9 +203,20 @@ QLabel* AddLabel(QWidget* window, const Label& label) {
     return Settle(widget, label.direction);
 }
 
+QString TooLongText(const QString& caption, qsizetype length) {
+    return QStringLiteral(
+               "«%1»: اين خانه حداکثر %2 نويسه مي گيرد و متن آن با اين ورودي %3 "
+               "نويسه مي شد؛ ورودي پذيرفته نشد و خانه تغيير نکرد.")
+        .arg(caption)
+        .arg(kLongestBoxText)
+        .arg(length);
+}
+
 QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box) {
     QLineEdit* edit =
         AddBox(window, box.name, box.box, box.font, Qt::black, box.background, Role::Input);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new WholeTextGuard(edit, box.caption));
     edit->setToolTip(box.toolTip);
     edit->setText(box.opening);
     return Settle(edit, box.direction);

@@ -78,7 +78,9 @@ struct Label {
 };
 
 // A box for a typed number, with the text it opens with. `caption` names the box when
-// its text cannot be read.
+// its text cannot be read. A box holds at most kLongestBoxText characters: a paste, a
+// drop or a key that would make its text longer is refused whole and the engineer is
+// told, so that a number is never read from a text cut short.
 struct NumberBox {
     QString name;
     Twips box;
@@ -146,6 +148,14 @@ QString ArrayName(const QString& array, int index);
 // Sets the text and background colours of a widget; an invalid background leaves
 // the widget transparent, so the window or a picture behind it shows through.
 void SetColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
+
+// The longest text a number box takes, in UTF-16 units: the length at which a line
+// edit would otherwise cut a pasted text without a word.
+inline constexpr int kLongestBoxText = 32767;
+
+// What the engineer is told when an edit that would have made the text of the box
+// named by `caption` `length` characters long was refused.
+QString TooLongText(const QString& caption, qsizetype length);
 
 QLabel* AddLabel(QWidget* window, const Label& label);
 QLineEdit* AddNumberBox(QWidget* window, const NumberBox& box);

@@ -31,11 +31,24 @@ constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 constexpr int kGridTop = 840;
 constexpr int kRowPitch = 240;
 constexpr int kOpeningStoreys = 10;
+// A storey table copied from an analysis program lists the storeys from the roof
+// down, each line beginning with the storey's name, and ends at the base.
+const QStringList kBaseNames{QStringLiteral("Base"), QStringLiteral("پايه"),
+                             QStringLiteral("تراز پايه")};
 // Name a storey box when its text cannot be read.
 const QString kStoreyWeight = QStringLiteral("وزن طبقه %1");
 const QString kStoreyHeight = QStringLiteral("ارتفاع طبقه %1");
 
-const std::array<Label, 4> kHeadings{{
+const std::array<Label, 5> kHeadings{{
+    // Over the instruction, in the free band along the window's top edge: the grid
+    // runs the other way from the building drawing and from an analysis program's
+    // storey tables, so it says which end is the ground.
+    {"LabelStoreyOne",
+     {240, 15, 4575, 225},
+     kBold8,
+     kPaleYellow,
+     QColor(),
+     QStringLiteral("طبقه 1 (W1 و H1) پايين ترين طبقه ساختمان است")},
     {"LabelInstruction",
      {240, 240, 4575, 525},
      kBold975,
@@ -67,6 +80,26 @@ const std::array<Label, 4> kHeadings{{
 
 // Under the compute button.
 const StaleNote kStaleNote{{5160, 3840, 3000, 660}};
+
+// Under the storey grid, in the band between its last row and the window's foot, as
+// wide as the left part of the window is free: what the last paste of a block filled.
+const Label kPasteNote{"LabelPasted", {120, 9285, 4935, 330}, kBold8, kPaleYellow, QColor(),
+                       QString()};
+
+QString PastedText(const CellGrid::Pasted& pasted) {
+    const std::size_t first = pasted.firstRow + 1;
+    const std::size_t last = pasted.firstRow + pasted.rows;
+    if (!pasted.named) {
+        return QStringLiteral("%1 طبقه (طبقه %2 تا %3) از خانه انتخاب شده به پايين جاي گذاري شد.")
+            .arg(pasted.rows)
+            .arg(first)
+            .arg(last);
+    }
+    QString text = QStringLiteral("%1 طبقه از جدول ETABS جاي گذاري شد؛ آخرين سطر جدول طبقه 1 است")
+                       .arg(pasted.rows);
+    if (pasted.emptied > 0) text += QStringLiteral("؛ طبقات بالاتر صفر شد");
+    return text + u'.';
+}
 
 // C, T, L and Wf, in the order they are read, each with its caption on its right.
 struct ScalarInput {
@@ -248,8 +281,22 @@ void Form_EQ::AddStoreyGrid() {
                                               kStoreyHeight.arg(storey)});
     }
     // The weights and the heights are two columns of a spreadsheet: Up and Down go from
-    // storey to storey, and a column (or the two side by side) pastes in at once.
-    new CellGrid(this, {{weights_.begin(), weights_.end()}, {heights_.begin(), heights_.end()}});
+    // storey to storey, and a column (or the two side by side) pastes in at once. A
+    // storey table from an analysis program, which lists the roof first, is turned
+    // upside down so that its last storey line becomes storey 1.
+    auto* grid =
+        new CellGrid(this, {{weights_.begin(), weights_.end()}, {heights_.begin(), heights_.end()}},
+                     CellGrid::NamedLines{QStringLiteral("طبقه"), kBaseNames});
+    QLabel* pastedNote = AddLabel(this, kPasteNote);
+    grid->OnPasted([pastedNote](const CellGrid::Pasted& pasted) {
+        SetControlText(pastedNote, PastedText(pasted));
+    });
+    // The note speaks of the paste only until a storey box is typed in.
+    for (const auto* column : {&weights_, &heights_}) {
+        for (QLineEdit* box : *column) {
+            connect(box, &QLineEdit::textEdited, pastedNote, [pastedNote] { pastedNote->clear(); });
+        }
+    }
 }
 
 void Form_EQ::Compute() {

@@ -1,9 +1,13 @@
 #include <functional>
 #include <memory>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -23,6 +27,45 @@ using Factory = testing_ui::WindowFactory;
 Q_DECLARE_METATYPE(ui::ResultShape)
 
 namespace {
+
+// The ways a text gets into a box.
+enum class Entry { CtrlV, ShiftInsert, Menu, Drop, Typing };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
+// Puts `text` into `box` as the engineer would by `entry` (typing types its last
+// character only).
+void Enter(QLineEdit* box, Entry entry, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    switch (entry) {
+        case Entry::CtrlV:
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Entry::ShiftInsert:
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Entry::Menu:
+            QVERIFY(testing_ui::PasteFromMenu(box));
+            break;
+        case Entry::Drop: {
+            QMimeData dragged;
+            dragged.setText(text);
+            const QPoint inside = box->rect().center();
+            QDragEnterEvent enter(inside, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(inside, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+            break;
+        }
+        case Entry::Typing:
+            QTest::keyClicks(box, text.right(1));
+            break;
+    }
+}
 
 QStringList Names(const QList<QWidget*>& controls) {
     QStringList names;
@@ -85,6 +128,83 @@ class WindowKitTest : public QObject {
         for (const QListWidget* list : window->findChildren<QListWidget*>()) {
             QCOMPARE(ui::RoleOf(list), ui::Role::Input);
         }
+    }
+
+    // A text the box cannot hold whole is refused whole, however it comes, and the
+    // engineer is told the limit; a text it can hold goes in as it is.
+    void boxTakesOnlyWholeTexts_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        const QList<std::pair<const char*, Entry>> pastes{{"Ctrl+V", Entry::CtrlV},
+                                                          {"Shift+Insert", Entry::ShiftInsert},
+                                                          {"menu", Entry::Menu},
+                                                          {"drop", Entry::Drop}};
+        for (const auto& [name, entry] : pastes) {
+            QTest::addRow("%s, a number", name) << entry << QString() << "12.5" << false;
+            QTest::addRow("%s, 102,400 characters", name)
+                << entry << QStringLiteral("7") << testing_ui::TooLongNumber() << true;
+        }
+        const QString full(ui::kLongestBoxText - 1, u'1');
+        QTest::newRow("typing the last character the box holds")
+            << Entry::Typing << full << full + "2" << false;
+        QTest::newRow("typing one past it") << Entry::Typing << full + "1" << full + "12" << true;
+    }
+
+    void boxTakesOnlyWholeTexts() {
+        QFETCH(Entry, entry);
+        QFETCH(QString, opening);
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QWidget window;
+        QLineEdit* box = ui::AddNumberBox(&window, {"Text1",
+                                                    {0, 0, 1500, 375},
+                                                    {desktop::Face::ArialUnicode, 9},
+                                                    opening,
+                                                    QStringLiteral("زمان تناوب")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        box->end(false);
+        Enter(box, entry, text);
+        if (!refused) {
+            QCOMPARE(box->text(), entry == Entry::Typing ? text : opening + text);
+            QTest::qWait(0);
+            QVERIFY(window.findChild<QMessageBox*>("refusalMessage") == nullptr);
+            return;
+        }
+        QCOMPARE(box->text(), opening);
+        QTRY_VERIFY(window.findChild<QMessageBox*>("refusalMessage") != nullptr);
+        const QString told = window.findChild<QMessageBox*>("refusalMessage")->text();
+        QVERIFY2(told.contains(QStringLiteral("«زمان تناوب»")) && told.contains("32767"),
+                 qPrintable(told));
+    }
+
+    // Every number box of every window keeps its text whole.
+    void everyNumberBoxIsGuarded_data() {
+        QTest::addColumn<Factory>("make");
+        for (const testing_ui::NamedWindow& window : testing_ui::EveryWindow()) {
+            QTest::newRow(window.name) << window.make;
+        }
+    }
+
+    void everyNumberBoxIsGuarded() {
+        QFETCH(Factory, make);
+        const std::unique_ptr<QWidget> window = make();
+        const QString longNumber = testing_ui::TooLongNumber();
+        int boxes = 0;
+        for (QWidget* input : ui::ControlsWithRole(window.get(), ui::Role::Input)) {
+            auto* box = qobject_cast<QLineEdit*>(input);
+            if (box == nullptr) continue;
+            ++boxes;
+            box->setText(QStringLiteral("7"));
+            box->end(false);
+            box->insert(longNumber);  // as every paste, drop and key does
+            QVERIFY2(box->text() == QStringLiteral("7"), qPrintable(box->objectName()));
+        }
+        // One message for each box.
+        QTRY_COMPARE(window->findChildren<QMessageBox*>("refusalMessage").size(), boxes);
     }
 
     // A text written for a left-to-right paragraph keeps that direction and stays

@@ -1,13 +1,15 @@
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "controls.h"
 #include "form_eq.h"
 #include "refusals.h"
+#include "text_fit.h"
 #include "twips.h"
 #include "window_test_support.h"
 #include "zoom.h"
@@ -68,6 +70,30 @@ void Paste(const QWidget* window, const QString& at, const QString& text) {
     auto* box = Find<QLineEdit>(window, at);
     box->setFocus();
     QTest::keySequence(box, QKeySequence::Paste);
+}
+
+// Pastes `text` into the box named `at` with Paste in the box's right-click menu.
+void PasteFromMenu(const QWidget* window, const QString& at, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    auto* box = Find<QLineEdit>(window, at);
+    box->setFocus();
+    if (!testing_ui::PasteFromMenu(box)) {
+        QTest::qFail("the menu had no Paste to choose", __FILE__, __LINE__);
+    }
+}
+
+// A storey table as an analysis program lists it, from the top storey down, with
+// each storey's weight and height and the base at the end.
+QString StoreyTable(int storeys) {
+    QString table;
+    for (int storey = storeys; storey >= 1; --storey) {
+        table += QStringLiteral("Story%1\t%2\t3.%1\n").arg(storey).arg(storey * 10);
+    }
+    return table + QStringLiteral("Base\t0\t0\n");
+}
+
+QString PastedNote(const QWidget* window) {
+    return TextOf(window, "LabelPasted");
 }
 
 }  // namespace
@@ -276,6 +302,21 @@ class FormEqTest : public QObject {
                                                             << QStringLiteral("2 ستون");
         QTest::newRow("rows of different widths") << Weight(1) << "100\t3\n100\n"
                                                   << QStringLiteral("تعداد ستون");
+        QTest::newRow("a storey table of 36 storeys")
+            << Weight(1) << StoreyTable(36) << QStringLiteral("36 طبقه");
+        QTest::newRow("a storey whose weight is not a number")
+            << Height(3) << "Story2\t200\t3\nStory1\t1OO\t3\nBase\t0\t0\n"
+            << QStringLiteral("«سطر 2 متن کپي شده، Story1»");
+        QTest::newRow("a storey table line without a name")
+            << Weight(1) << "Story2\t200\t3\n100\t3\n"
+            << QStringLiteral("سطر 2");
+        QTest::newRow("three numbers after a storey name") << Weight(1) << "Story1\t200\t3\t9\n"
+                                                           << QStringLiteral("3 ستون");
+        QTest::newRow("a number longer than a box holds, in a column")
+            << Weight(1) << "100\n" + testing_ui::TooLongNumber() + "\n"
+            << QStringLiteral("32767");
+        QTest::newRow("a number longer than a box holds, alone")
+            << Weight(1) << testing_ui::TooLongNumber() << QStringLiteral("32767");
     }
 
     void pasteThatDoesNotFitChangesNothing() {
@@ -285,11 +326,115 @@ class FormEqTest : public QObject {
         ui::Form_EQ window(nullptr);
         const QStringList before = testing_ui::AllTexts(&window);
         Paste(&window, at, text);
+        // A box tells of a text too long for it once it has put its own back.
+        QTRY_VERIFY(window.findChild<QMessageBox*>("refusalMessage") != nullptr);
         const auto* refusal = window.findChild<QMessageBox*>("refusalMessage");
-        QVERIFY(refusal != nullptr);
         QVERIFY2(refusal->text().contains(message), qPrintable(refusal->text()));
         delete refusal;
         QCOMPARE(testing_ui::AllTexts(&window), before);
+    }
+
+    // A table whose lines begin with storey names is listed from the top storey down:
+    // its last storey line is storey 1, whichever box has the focus, the storeys above
+    // the table are emptied, and a line named "Base" is no storey. A column of bare
+    // numbers fills from the focused box down. The note under the grid says which.
+    void storeyTablePastesFromTheBottomUp_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("storeys1to4");
+        QTest::addColumn<QString>("storey35");
+        QTest::addColumn<QString>("note");
+        const QString fromTable = QStringLiteral("آخرين سطر جدول طبقه 1 است");
+        QTest::newRow("ETABS table, Story names and a Base line, focus in a height box")
+            << Height(9) << StoreyTable(3) << QStringList{"10/3.1", "20/3.2", "30/3.3", "0/0"}
+            << "0/0" << QStringLiteral("3 طبقه از جدول ETABS");
+        QTest::newRow("35 storeys, focus on the last box")
+            << Weight(35) << StoreyTable(35) << QStringList{"10/3.1", "20/3.2", "30/3.3", "40/3.4"}
+            << "350/3.35" << fromTable;
+        QTest::newRow("mixed case, heights only: the focused column")
+            << Height(7) << "STORY3\t3.3\nSTORY2\t3.2\nSTORY1\t3.1\r\n"
+            << QStringList{"100/3.1", "100/3.2", "100/3.3", "0/0"} << "0/0" << fromTable;
+        QTest::newRow("Persian names and digits, Persian base")
+            << Weight(1) << QStringLiteral("طبقه ۲\t۱۲۰\t۳/۲\nطبقه ۱\t۱۱۰\t۳/۵\nپايه\t۰\t۰\n")
+            << QStringList{QStringLiteral("۱۱۰/۳/۵"), QStringLiteral("۱۲۰/۳/۲"), "0/0", "0/0"}
+            << "0/0" << QStringLiteral("2 طبقه از جدول ETABS");
+        QTest::newRow("plain column from a focused box")
+            << Weight(2) << "210\n220\n"
+            << QStringList{"100/3", "210/3", "220/3", "100/3"} << "0/0"
+            << QStringLiteral("2 طبقه (طبقه 2 تا 3) از خانه انتخاب شده به پايين");
+    }
+
+    void storeyTablePastesFromTheBottomUp() {
+        QFETCH(QString, at);
+        QFETCH(QString, text);
+        QFETCH(QStringList, storeys1to4);
+        QFETCH(QString, storey35);
+        QFETCH(QString, note);
+        ui::Form_EQ window(nullptr);
+        QCOMPARE(PastedNote(&window), QString());
+        Paste(&window, at, text);
+        QVERIFY(window.findChild<QMessageBox*>("refusalMessage") == nullptr);
+        QCOMPARE(Storeys(&window).mid(0, 4), storeys1to4);
+        QCOMPARE(Storeys(&window).back(), storey35);
+        QVERIFY2(PastedNote(&window).contains(note), qPrintable(PastedNote(&window)));
+        // What the note says is over once a storey box is typed in.
+        QTest::keyClicks(Find<QLineEdit>(&window, Weight(1)), "5");
+        QCOMPARE(PastedNote(&window), QString());
+    }
+
+    // Paste in a box's right-click menu does what Ctrl+V does: a block fills the grid,
+    // a refused block changes nothing, a single value goes into the box.
+    void menuPasteIsTheKeysPaste_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a column") << "10011\n12\n13";
+        QTest::newRow("an ETABS storey table") << StoreyTable(12);
+        QTest::newRow("a single value") << "75";
+        QTest::newRow("a refused block") << "12\nabc\n";
+    }
+
+    void menuPasteIsTheKeysPaste() {
+        QFETCH(QString, text);
+        ui::Form_EQ byKeys(nullptr);
+        Paste(&byKeys, Weight(3), text);
+        ui::Form_EQ byMenu(nullptr);
+        PasteFromMenu(&byMenu, Weight(3), text);
+        QCOMPARE(testing_ui::AllTexts(&byMenu), testing_ui::AllTexts(&byKeys));
+        QCOMPARE(byMenu.findChild<QMessageBox*>("refusalMessage") != nullptr,
+                 byKeys.findChild<QMessageBox*>("refusalMessage") != nullptr);
+        // A column never lands in one box.
+        for (const QString& storey : Storeys(&byMenu))
+            QVERIFY2(!storey.contains(u'\n'), qPrintable(storey));
+    }
+
+    // The notes beside the grid cover no control and are read whole at every zoom:
+    // storey 1 is named as the lowest storey above the grid, and the paste note sits
+    // under its last row.
+    void notesCoverNoControlAndFitAtEveryZoom() {
+        ui::Form_EQ window(nullptr);
+        QCOMPARE(TextOf(&window, "LabelStoreyOne"),
+                 QStringLiteral("طبقه 1 (W1 و H1) پايين ترين طبقه ساختمان است"));
+        // The longest note: a table that leaves storeys above it emptied.
+        Paste(&window, Weight(1), StoreyTable(12));
+        QVERIFY(PastedNote(&window).contains(QStringLiteral("طبقات بالاتر صفر شد")));
+        for (const char* name : {"LabelStoreyOne", "LabelPasted"}) {
+            auto* note = Find<QLabel>(&window, name);
+            const QRect place = ui::DesignRectOf(note);
+            QVERIFY(QRect(QPoint(0, 0), ui::DesignSize(&window)).contains(place));
+            for (const QWidget* control : window.findChildren<QWidget*>()) {
+                const bool isControl = qobject_cast<const QLineEdit*>(control) ||
+                                       qobject_cast<const QLabel*>(control) ||
+                                       qobject_cast<const QPushButton*>(control);
+                if (!isControl || control == note) continue;
+                QVERIFY2(
+                    !ui::DesignRectOf(control).intersects(place),
+                    qPrintable(QStringLiteral("%1 covers %2").arg(name, control->objectName())));
+            }
+            for (const double share : {0.5, 0.7, 1.0, 1.3, 2.0}) {
+                ui::ApplyZoom(&window, ui::kDefaultZoom * share);
+                QVERIFY2(ui::TextFits(note),
+                         qPrintable(QStringLiteral("%1 at %2").arg(name).arg(share)));
+            }
+        }
     }
 };
 
