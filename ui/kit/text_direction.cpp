@@ -33,6 +33,23 @@ bool StartsRightToLeft(const QString& text) {
     return false;
 }
 
+// `text` without the embedding wrapped round the whole of it, if it has one; marks
+// inside it (a typed name kept in its own direction within a sentence) stay.
+QString WithoutOuterEmbedding(const QString& text) {
+    const auto opens = [](QChar c) {
+        return c.unicode() >= 0x202A && c.unicode() <= 0x202E && c.unicode() != kPopEmbedding;
+    };
+    if (text.size() < 2 || !opens(text.front()) || text.back() != QChar(kPopEmbedding)) {
+        return text;
+    }
+    int depth = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (opens(text[at])) ++depth;
+        if (text[at] == QChar(kPopEmbedding) && --depth == 0 && at + 1 < text.size()) return text;
+    }
+    return text.mid(1, text.size() - 2);
+}
+
 bool HasStrongCharacter(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         const QChar::Direction d = c.direction();
@@ -52,7 +69,7 @@ void SetLineDirection(QLineEdit* box, TextDirection direction) {
 }  // namespace
 
 QString DirectedText(const QString& text, TextDirection direction) {
-    const QString plain = WithoutDirectionMarks(text);
+    const QString plain = WithoutOuterEmbedding(text);
     if (plain.isEmpty() || !HasStrongCharacter(plain)) return plain;
     if (direction == TextDirection::RightToLeft && StartsRightToLeft(plain)) return plain;
     const QChar open(direction == TextDirection::LeftToRight ? kLeftToRightEmbedding

@@ -32,8 +32,10 @@ namespace ui {
 enum class TextDirection { RightToLeft, LeftToRight };
 
 // `text` laid out with the base `direction` whatever paragraph it is drawn in: wrapped
-// in an embedding of that direction. A right-to-left text whose first strong character
-// is already right to left is returned as it is.
+// in an embedding of that direction, in place of one already wrapped round the whole
+// of it. A right-to-left text whose first strong character is already right to left
+// is returned as it is. Embeddings inside the text (a name kept in its own direction)
+// stay.
 QString DirectedText(const QString& text, TextDirection direction);
 
 // `text` without directional marks: what the reader sees, for comparing and copying.
