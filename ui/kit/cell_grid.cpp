@@ -53,6 +53,15 @@ bool IsRowName(const QString& cell) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The titles of a table's columns ("Story", "Weight", "Height"), which an analysis
+// program copies as the table's first line: no cell of it is a number.
+bool IsHeading(const QStringList& cells) {
+    return std::all_of(
+               cells.begin(), cells.end(),
+               [](const QString& cell) { return cell.trimmed().isEmpty() || IsRowName(cell); }) &&
+           std::any_of(cells.begin(), cells.end(), IsRowName);
+}
+
 }  // namespace
 
 QAction* PasteActionOf(const QMenu& menu) {
@@ -88,7 +97,13 @@ CellGrid::Place CellGrid::PlaceOf(const QLineEdit* cell) const {
 
 std::optional<CellGrid::Placement> CellGrid::Arrange(const QString& text, Place focus,
                                                      QString& misfit) const {
-    const std::vector<QStringList> block = SplitBlock(text);
+    std::vector<QStringList> block = SplitBlock(text);
+    // The line numbers in the messages count the lines as they were copied.
+    std::size_t firstLine = 1;
+    if (named_ && block.size() > 1 && IsHeading(block.front())) {
+        block.erase(block.begin());
+        firstLine = 2;
+    }
     const bool named = named_ && IsRowName(block.front().front());
     const QString rowWord = named ? named_->rowWord : QString();
     const auto lineCaption = [&](const Line& line) {
@@ -99,7 +114,7 @@ std::optional<CellGrid::Placement> CellGrid::Arrange(const QString& text, Place 
     Placement placement;
     placement.named = named;
     for (std::size_t i = 0; i < block.size(); ++i) {
-        Line line{block[i], i + 1, QString()};
+        Line line{block[i], i + firstLine, QString()};
         if (named) {
             const QString name = line.cells.front().trimmed();
             if (!IsRowName(name)) {

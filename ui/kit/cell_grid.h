@@ -30,7 +30,8 @@ class CellGrid : public QObject {
     // the table's first line are set to "0" (no storey there). The cells after the name
     // fill the row from the first column when there is one for every column, otherwise
     // from the focused cell's column. Lines named as one of `notRows` (any case) are
-    // no row of the grid and are left out.
+    // no row of the grid and are left out, and so is a first line of column titles
+    // (no cell of it a number), which such programs copy with their tables.
     struct NamedLines {
         QString rowWord;  // what a row is called in the engineer's messages
         QStringList notRows;

@@ -307,6 +307,9 @@ class FormEqTest : public QObject {
         QTest::newRow("a storey whose weight is not a number")
             << Height(3) << "Story2\t200\t3\nStory1\t1OO\t3\nBase\t0\t0\n"
             << QStringLiteral("«سطر 2 متن کپي شده، Story1»");
+        QTest::newRow("line numbers count the column titles")
+            << Height(3) << "Story\tWeight\tHeight\nStory2\t200\t3\nStory1\t1OO\t3\n"
+            << QStringLiteral("«سطر 3 متن کپي شده، Story1»");
         QTest::newRow("a storey table line without a name")
             << Weight(1) << "Story2\t200\t3\n100\t3\n"
             << QStringLiteral("سطر 2");
@@ -348,6 +351,10 @@ class FormEqTest : public QObject {
         QTest::newRow("ETABS table, Story names and a Base line, focus in a height box")
             << Height(9) << StoreyTable(3) << QStringList{"10/3.1", "20/3.2", "30/3.3", "0/0"}
             << "0/0" << QStringLiteral("3 طبقه از جدول ETABS");
+        QTest::newRow("ETABS table copied with its column titles")
+            << Weight(5) << "Story\tWeight (tonf)\tHeight (m)\n" + StoreyTable(3)
+            << QStringList{"10/3.1", "20/3.2", "30/3.3", "0/0"} << "0/0"
+            << QStringLiteral("3 طبقه از جدول ETABS");
         QTest::newRow("35 storeys, focus on the last box")
             << Weight(35) << StoreyTable(35) << QStringList{"10/3.1", "20/3.2", "30/3.3", "40/3.4"}
             << "350/3.35" << fromTable;
