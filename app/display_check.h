@@ -5,12 +5,35 @@
 #include <optional>
 #include <string>
 
+#include <QtGlobal>
+
 namespace app {
 
 // One line, in Persian and in English, saying why no window can be shown: no display
-// is named, or the X display named by DISPLAY does not answer. Nothing when the
-// windows can be shown, or when a platform other than X (Wayland, offscreen, ...) is
-// chosen, which the toolkit checks itself.
+// is named, or the X display named by DISPLAY does not answer or has no such screen.
+// Nothing when the windows can be shown, or when a platform other than X alone
+// (Wayland, offscreen, a list of platforms, ...) is chosen, which the toolkit checks
+// itself.
 std::optional<std::string> DisplayProblem();
+
+// Held while the application object is made, which starts the window system. A failure
+// the toolkit cannot go on from (no platform plugin it was asked for, none that could
+// start) ends the program with one line in Persian and in English on stderr and the
+// exit status 1, in place of the toolkit's own lines and abort. The toolkit's other
+// messages are held back until Release(), and then passed on as they came: the lines
+// of a platform that failed before another started are not lost.
+class WindowSystemStart {
+  public:
+    WindowSystemStart();
+    ~WindowSystemStart();
+    WindowSystemStart(const WindowSystemStart&) = delete;
+    WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+
+    void Release();
+
+  private:
+    QtMessageHandler previous_;
+    bool held_ = true;
+};
 
 }  // namespace app

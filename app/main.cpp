@@ -9,13 +9,16 @@
 #include "zoom.h"
 
 int main(int argc, char* argv[]) {
-    // Without a display the toolkit would abort with a long message of its own.
+    // Without a display the toolkit would abort with a long message of its own; what
+    // this check cannot foresee, the start of the window system turns into one line.
     if (const std::optional<std::string> problem = app::DisplayProblem()) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
     ui::PrepareWindowSystem();
+    app::WindowSystemStart start;
     QApplication app(argc, argv);
+    start.Release();
     ui::ConfigureApplication(app);
     // Lets the desktop match the program's windows to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEISMIC_APP_ID));
