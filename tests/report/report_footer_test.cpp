@@ -19,6 +19,7 @@
 #include "direction_marks.h"
 #include "fonts.h"
 #include "footer_band.h"
+#include "held_keys.h"
 #include "identification.h"
 #include "modal_windows.h"
 #include "print_dialog.h"
@@ -95,7 +96,10 @@ class ReportFooterTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { desktop::LoadBundledFonts(); }
+    void initTestCase() {
+        desktop::LoadBundledFonts();
+        desktop::WatchKeyRepeats();
+    }
 
     void settingsRoundTrip() {
         QTemporaryDir folder;
@@ -245,20 +249,34 @@ class ReportFooterTest : public QObject {
         QCOMPARE(request->settings.identification.registration, kept);
     }
 
-    // A key held down since before the dialog opened cannot answer it: its repeats are
-    // dropped, while a key pressed in the dialog works.
+    // A key held down since before the dialog opened cannot answer it, whether the
+    // window system flags its repeats or sends them as release and press pairs of one
+    // time stamp; a key pressed in the dialog works.
+    void heldKeyCannotAcceptTheDialog_data() {
+        QTest::addColumn<bool>("flagged");
+        QTest::addRow("flagged repeats") << true;
+        QTest::addRow("repeats as release and press") << false;
+    }
+
     void heldKeyCannotAcceptTheDialog() {
+        QFETCH(bool, flagged);
         QWidget window;
         int repeatsSeen = 0;
         WhenModalOpens("printDialog", [&](QWidget* dialog) {
             QWidget* focus = dialog->findChild<QLineEdit*>("projectEdit");
-            for (int repeat = 0; repeat < 5; ++repeat) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-                QApplication::sendEvent(focus, &press);
+            const auto send = [focus](QEvent::Type type, quint64 time, bool repeat) {
+                QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+                event.setTimestamp(time);
+                QApplication::sendEvent(focus, &event);
+            };
+            for (quint64 time = 5000; time < 5200; time += 40) {
+                send(QEvent::KeyRelease, time, flagged);
+                send(QEvent::KeyPress, time, flagged);
                 repeatsSeen += dialog->isVisible();
             }
             QVERIFY(dialog->isVisible());
-            QTest::keyClick(focus, Qt::Key_Return);
+            send(QEvent::KeyRelease, 5300, false);
+            send(QEvent::KeyPress, 6000, false);
         });
         const auto request = report::AskPrintRequest(&window, {}, kDay);
         QCOMPARE(repeatsSeen, 5);

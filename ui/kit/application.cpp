@@ -14,6 +14,7 @@
 #endif
 
 #include "fonts.h"
+#include "held_keys.h"
 
 namespace ui {
 
@@ -63,6 +64,7 @@ void ConfigureApplication(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     KeepSelectionColourUnfocused();
     desktop::LoadBundledFonts();
+    desktop::WatchKeyRepeats();
     app.setFont(desktop::FaceFont(desktop::Face::ArialUnicode, 9));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));

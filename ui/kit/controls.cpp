@@ -16,6 +16,7 @@
 #include <QValidator>
 #include <QVariant>
 
+#include "held_keys.h"
 #include "refusals.h"
 #include "text_fit.h"
 #include "zoom.h"
@@ -48,6 +49,11 @@ Widget* Settle(Widget* widget, TextDirection direction) {
     return widget;
 }
 
+bool IsPressKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+           event.key() == Qt::Key_Space;
+}
+
 // The frame that shows which button or list row has the keyboard focus: dashed
 // black, strong enough to read on the cyan and orange faces and on the lists' green.
 void DrawFocusFrame(QPainter& painter, const QRect& rect, int width = 2) {
@@ -58,10 +64,13 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, int width = 2) {
     painter.restore();
 }
 
-// A command button: Enter presses it while it has the focus, as Space does, once per
-// press: a key held down repeats, and a repeat must not print or save again. The focus
-// shows as a frame inside its face (the face's style sheet draws none). With
-// `wrap` its caption word-wraps over the whole button instead of being cut off.
+// A command button: Enter or Space presses it while it has the focus, once per press:
+// a key held down repeats, and a repeat must not print or save again (see
+// held_keys.h for the repeats the window system does not flag). The toolkit's own
+// button would click on every release of Space, and a repeat on X11 can come as a
+// release and a press. The focus shows as a frame inside its face (the face's style
+// sheet draws none). With `wrap` its caption word-wraps over the whole button instead
+// of being cut off.
 class FaceButton : public QPushButton {
   public:
     FaceButton(const QString& caption, QWidget* parent, bool wrap)
@@ -69,11 +78,16 @@ class FaceButton : public QPushButton {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            if (!event->isAutoRepeat()) click();
+        if (IsPressKey(*event)) {
+            if (!desktop::IsKeyRepeat(*event)) click();
             return;
         }
         QPushButton::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (IsPressKey(*event)) return;
+        QPushButton::keyReleaseEvent(event);
     }
 
     void paintEvent(QPaintEvent* event) override {

@@ -105,8 +105,21 @@ class PrintActionsTest : public QObject {
         QCOMPARE(recorder->asked.size(), 2);
     }
 
-    // A held Enter on the focused Print button presses it once, not once per repeat.
-    void heldEnterPrintsOnce() {
+    // A key held down on the focused Print button presses it once, not once per
+    // repeat, whether the window system flags the repeats or sends them, as X11 may,
+    // as unflagged release and press pairs of one time stamp.
+    void heldKeyPressesOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("flagged");
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+            QTest::addRow("key %x, flagged repeats", key) << key << true;
+            QTest::addRow("key %x, repeats as release and press", key) << key << false;
+        }
+    }
+
+    void heldKeyPressesOnce() {
+        QFETCH(int, key);
+        QFETCH(bool, flagged);
         QWidget window;
         int presses = 0;
         QPushButton* button = ui::AddButton(&window, {"Command3",
@@ -116,13 +129,22 @@ class PrintActionsTest : public QObject {
                                                       "چاپ",
                                                       ui::Role::Command,
                                                       [&presses] { ++presses; }});
-        QTest::keyPress(button, Qt::Key_Return);
-        for (int repeat = 0; repeat < 10; ++repeat) {
-            QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(button, &again);
+        const auto send = [button, key](QEvent::Type type, quint64 time, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(button, &event);
+        };
+        send(QEvent::KeyPress, 1000, false);
+        for (quint64 time = 1500; time < 2500; time += 40) {
+            send(QEvent::KeyRelease, time, flagged);
+            send(QEvent::KeyPress, time, flagged);
         }
-        QTest::keyRelease(button, Qt::Key_Return);
+        send(QEvent::KeyRelease, 2600, false);
         QCOMPARE(presses, 1);
+        // A fresh press later is a press.
+        send(QEvent::KeyPress, 3000, false);
+        send(QEvent::KeyRelease, 3100, false);
+        QCOMPARE(presses, 2);
     }
 };
 
