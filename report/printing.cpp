@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCalendar>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "print_dialog.h"
 #include "print_service.h"
 #include "safe_file.h"
+#include "save_dialog.h"
 #include "user_settings.h"
 
 namespace report {
@@ -61,14 +61,11 @@ QString AskPdfPath(QWidget* window, const QString& reason, const QString& fileNa
         desktop::IgnoreKeysHeldBeforeOpening(&question);
         if (question.exec() != QMessageBox::Yes) return QString();
     }
-    QFileDialog dialog(window, QStringLiteral("ذخيره گزارش به صورت فايل PDF"),
-                       QDir::home().filePath(fileName), QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("savePdfDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    desktop::IgnoreKeysHeldBeforeOpening(&dialog);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    return desktop::AskWhereToSave(window, {.title = QStringLiteral("ذخيره گزارش به صورت فايل PDF"),
+                                            .fileName = fileName,
+                                            .filter = QStringLiteral("PDF (*.pdf)"),
+                                            .suffix = QStringLiteral("pdf"),
+                                            .name = QStringLiteral("savePdfDialog")});
 }
 
 void Tell(QWidget* window, const QString& message) {

@@ -7,8 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -29,6 +27,7 @@
 #include "palette.h"
 #include "refusals.h"
 #include "safe_file.h"
+#include "save_dialog.h"
 #include "spectrum_chart.h"
 #include "spectrum_table_model.h"
 #include "spectrum_text.h"
@@ -165,12 +164,13 @@ const SpectrumRow& NearestRow(const std::vector<SpectrumRow>& rows, double perio
     return period - before->T <= after->T - period ? *before : *after;
 }
 
-// Offered in the home folder, as the report's PDF is: the working folder is where the
-// program was started from, on Windows its install folder, which a user cannot write to.
 QString AskSavePath(QWidget* window, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(window, QStringLiteral("ذخيره فايل طيف براي ETABS"),
-                                        QDir::home().filePath(suggestedName),
-                                        QStringLiteral("فايل متني (*.txt);;همه فايل ها (*)"));
+    return desktop::AskWhereToSave(window,
+                                   {.title = QStringLiteral("ذخيره فايل طيف براي ETABS"),
+                                    .fileName = suggestedName,
+                                    .filter = QStringLiteral("فايل متني (*.txt);;همه فايل ها (*)"),
+                                    .suffix = QStringLiteral("txt"),
+                                    .name = QStringLiteral("saveSpectrumDialog")});
 }
 
 // The lists by the names the engineer is asked to choose them by, in the window's
