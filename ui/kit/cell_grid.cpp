@@ -197,7 +197,7 @@ std::optional<CellGrid::Placement> CellGrid::Arrange(const QString& text, Place 
             }
             const auto value = seismic::ReadSingle(cell.toStdString());
             if (!value) {
-                misfit = BoxRefusalText(lineCaption(line), value.refusal());
+                misfit = BoxRefusalText(lineCaption(line), value.refusal(), cell);
                 return std::nullopt;
             }
         }

@@ -397,7 +397,7 @@ void Form_Teif::RefreshTable() {
     std::optional<std::vector<SpectrumRow>> table;
     const auto last = seismic::ReadSingle(lastPeriod_->text().toStdString());
     if (!last) {
-        tableFault_ = BoxRefusalText(kLastPeriodCaption, last.refusal());
+        tableFault_ = BoxRefusalText(kLastPeriodCaption, last.refusal(), lastPeriod_->text());
     } else {
         in.lastPeriod = *last;
         auto computed = seismic::ComputeSpectrumTable(in);
@@ -436,7 +436,7 @@ void Form_Teif::RefreshChart() {
     } else if (!markerPeriod_->text().trimmed().isEmpty()) {
         const auto T = seismic::ReadSingle(markerPeriod_->text().toStdString());
         if (!T) {
-            markerFault_ = BoxRefusalText(kMarkerCaption, T.refusal());
+            markerFault_ = BoxRefusalText(kMarkerCaption, T.refusal(), markerPeriod_->text());
         } else if (*T > rows.back().T) {
             markerFault_ =
                 QStringLiteral("زمان تناوب نقطه نشانه از آخرين زمان تناوب جدول بيشتر است.");
