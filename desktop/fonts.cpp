@@ -9,8 +9,11 @@ namespace desktop {
 
 namespace {
 
-const QString kPersian = QStringLiteral("Vazirmatn");
-const QString kPersianDigits = QStringLiteral("Vazirmatn FD");
+// The bundled Vazirmatn carries family names of its own (assets/fonts): a Vazirmatn the
+// machine has installed, often an older one with other metrics and with the contextual
+// alternates a saved report cannot read back, would otherwise stand in for it.
+const QString kPersian = QStringLiteral("Seismic Vazirmatn");
+const QString kPersianDigits = QStringLiteral("Seismic Vazirmatn FD");
 const QString kLatin = QStringLiteral("Liberation Sans");
 // Vazirmatn set at the size asked for a narrow Persian display face runs wider than
 // the boxes laid out for that face.

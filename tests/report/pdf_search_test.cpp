@@ -6,9 +6,11 @@
 // Basic Multilingual Plane). A glyph no character maps to, such as an alternate that only
 // a contextual substitution reaches, is written without text and its letter is lost:
 // "تناوب" read "ناوب" while the bundled Vazirmatn lengthened the joins of dotted letters
-// (assets/fonts/drop-contextual-alternates). Joined Persian letters read back as their
-// presentation forms (U+FB50-U+FDFF, U+FE70-U+FEFF), and ligatures such as "ffi" as
-// theirs, which a search brings back to the letters under NFKC.
+// (assets/fonts/make-bundled-vazirmatn), and again where the machine's own Vazirmatn,
+// which does, stood in for the bundled one (CMakeLists.txt runs the test with one).
+// Joined Persian letters read back as their presentation forms (U+FB50-U+FDFF,
+// U+FE70-U+FEFF), and ligatures such as "ffi" as theirs, which a search brings back to
+// the letters under NFKC.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -165,13 +167,18 @@ class PdfSearchTest : public QObject {
     // the drawn text under NFKC. All three-letter sequences of Persian letters are drawn.
     void everyJoinedLetterReadsBack_data() {
         QTest::addColumn<Face>("face");
-        QTest::addRow("nazanin (Vazirmatn FD)") << Face::ReportNazanin;
-        QTest::addRow("arial (Persian in Vazirmatn)") << Face::ReportArial;
+        QTest::addColumn<bool>("bold");
+        for (const bool bold : {false, true}) {
+            const char* weight = bold ? ", bold" : "";
+            QTest::addRow("nazanin (Vazirmatn FD%s)", weight) << Face::ReportNazanin << bold;
+            QTest::addRow("arial (Persian in Vazirmatn%s)", weight) << Face::ReportArial << bold;
+        }
     }
 
     void everyJoinedLetterReadsBack() {
         QFETCH(Face, face);
-        const QFont font = desktop::FaceFont(face, 16);
+        QFETCH(bool, bold);
+        const QFont font = desktop::FaceFont(face, 16, bold);
         QStringList words;
         for (const QChar a : kLetters) {
             for (const QChar b : kLetters) {

@@ -38,7 +38,7 @@ struct Span {
 class LaidOutLine {
   public:
     LaidOutLine(const QString& shown, Qt::LayoutDirection paragraph)
-        : layout_(shown, QFont(QStringLiteral("Vazirmatn"), 12)),
+        : layout_(shown, QFont(QStringLiteral("Seismic Vazirmatn"), 12)),
           offset_(shown.size() - ui::WithoutDirectionMarks(shown).size() > 0 ? 1 : 0) {
         QTextOption option;
         option.setTextDirection(paragraph);

@@ -6,12 +6,22 @@
 // compute, and every character of every text on its visible controls (labels, buttons,
 // line edits, list rows, table cells and headers, combo box items and tool tips) is
 // looked up in the faces of the font it is drawn in.
+//
+// A face counts as the program's when it comes from one of the files the program
+// carries, whatever its family is called: a machine that has Vazirmatn installed has
+// fonts of the same family names as the published Vazirmatn, and the toolkit took the
+// machine's copy for some of the faces the program asked for by those names. The
+// tests run again with the published Vazirmatn installed for the user (CMakeLists.txt).
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGlyphRun>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,19 +29,37 @@
 #include <QListWidget>
 #include <QRawFont>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 
 #include "controls.h"
+#include "fonts.h"
 #include "window_test_support.h"
 
+using desktop::Face;
 using Factory = testing_ui::WindowFactory;
 
 namespace {
 
-// The families of the fonts the program carries (assets/fonts).
-const QStringList kBundledFamilies{QStringLiteral("Vazirmatn"), QStringLiteral("Vazirmatn FD"),
-                                   QStringLiteral("Liberation Sans")};
+// The "head" table of each font file the program carries (assets/fonts). It holds the
+// file's checksum, so a face from any other file, of whatever name, has another.
+const QList<QByteArray>& BundledHeads() {
+    static const QList<QByteArray> heads = [] {
+        QList<QByteArray> found;
+        for (const QFileInfo& entry : QDir(QStringLiteral(":/fonts")).entryInfoList({"*.ttf"})) {
+            QFile file(entry.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                found << QRawFont(file.readAll(), 12).fontTable("head");
+        }
+        return found;
+    }();
+    return heads;
+}
+
+bool IsBundled(const QRawFont& face) {
+    return face.isValid() && BundledHeads().contains(face.fontTable("head"));
+}
 
 // The text as drawn: rich text without its markup.
 QString Shown(const QString& text, bool rich) {
@@ -58,10 +86,9 @@ class FaceCheck {
         QList<QRawFont> faces;
         for (const QString& family : families) {
             const QRawFont face = Face(font, family);
-            // A family the machine does not have is matched to one it does: a system
-            // font, whatever it supports.
-            if (!kBundledFamilies.contains(face.familyName(), Qt::CaseInsensitive) ||
-                face.familyName().compare(family, Qt::CaseInsensitive) != 0) {
+            // A family the program does not carry is matched to one the machine has: a
+            // system font, whatever it supports.
+            if (!IsBundled(face) || face.familyName().compare(family, Qt::CaseInsensitive) != 0) {
                 faults_ << QStringLiteral("%1: face \"%2\" drawn in \"%3\", not a bundled face")
                                .arg(where, family, face.familyName());
                 continue;
@@ -166,7 +193,49 @@ class BundledFacesTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { testing_ui::ConfigureTestApplication(); }
+    void initTestCase() {
+        testing_ui::ConfigureTestApplication();
+        QVERIFY2(!BundledHeads().isEmpty(), "no font files under :/fonts");
+    }
+
+    // Every face, regular and bold, draws Persian, Persian digits, Latin letters and
+    // digits from the program's files.
+    void everyFaceIsDrawnFromTheBundledFiles_data() {
+        QTest::addColumn<Face>("face");
+        QTest::addColumn<bool>("bold");
+        const std::pair<const char*, Face> faces[] = {
+            {"@Arial Unicode MS", Face::ArialUnicode},
+            {"B Mehr", Face::Mehr},
+            {"B Nazanin", Face::Nazanin},
+            {"Arial", Face::Arial},
+            {"Arabic Transparent", Face::ArabicTransparent},
+            {"Arial MT Black", Face::ArialBlack},
+            {"MS Sans Serif", Face::SansSerif},
+            {"report nazanin", Face::ReportNazanin},
+            {"report arial", Face::ReportArial}};
+        for (const auto& [name, face] : faces) {
+            QTest::addRow("%s", name) << face << false;
+            QTest::addRow("%s bold", name) << face << true;
+        }
+    }
+
+    void everyFaceIsDrawnFromTheBundledFiles() {
+        QFETCH(Face, face);
+        QFETCH(bool, bold);
+        QTextLayout layout(QStringLiteral("ضریب تناوب ساختمان ۱۲۳ Seismic 2800"),
+                           desktop::FaceFont(face, 12, bold));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            const QRawFont drawn = run.rawFont();
+            QVERIFY2(IsBundled(drawn),
+                     qPrintable(QStringLiteral("drawn in \"%1\" %2, not a bundled file")
+                                    .arg(drawn.familyName(), drawn.styleName())));
+        }
+    }
 
     void everyCharacterIsInTheBundledFaces_data() { testing_ui::AddWalkRows(); }
 
