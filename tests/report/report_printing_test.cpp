@@ -477,9 +477,12 @@ class ReportPrintingTest : public QObject {
         channel.dialog = [](const report::PrintSettings&) { return std::nullopt; };
         {
             auto settings = channel.Settings();
-            QVERIFY(report::SavePrintSettings(
-                *settings, {.identification = {.project = project, .engineer = "موسوي"},
-                            .askEveryTime = askEveryTime}));
+            QVERIFY(report::SavePrintSettings(*settings, {.identification = {.project = project,
+                                                                             .site = {},
+                                                                             .engineer = "موسوي",
+                                                                             .registration = {},
+                                                                             .revision = {}},
+                                                          .askEveryTime = askEveryTime}));
         }
         ComputedWindow window;
         const std::optional<report::Identification> used =

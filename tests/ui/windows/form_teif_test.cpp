@@ -240,8 +240,8 @@ class FormTeifTest : public QObject {
         const bool shown = named.isEmpty();
         QCOMPARE(note->isHidden(), shown);
         for (const QString& list :
-             {"نوع زمين", "سطح خطر نسبي", "نسبت شتاب مبناي طرح A", "گروه اهميت ساختمان I",
-              "سيستم مقاوم در برابر نيروهاي جانبي Ru"}) {
+             QStringList{"نوع زمين", "سطح خطر نسبي", "نسبت شتاب مبناي طرح A",
+                         "گروه اهميت ساختمان I", "سيستم مقاوم در برابر نيروهاي جانبي Ru"}) {
             const bool inNote = !note->isHidden() && note->text().contains("«" + list + "»");
             QVERIFY2(inNote == named.contains("«" + list + "»"), qPrintable(list));
         }

@@ -60,7 +60,11 @@ class PrintActionsTest : public QObject {
 
     void init() {
         recorder = new Recorder;
-        recorder->used = Identification{.project = "برج آفتاب", .engineer = "سيد محمد حسين موسوي"};
+        recorder->used = Identification{.project = "برج آفتاب",
+                                        .site = {},
+                                        .engineer = "سيد محمد حسين موسوي",
+                                        .registration = {},
+                                        .revision = {}};
     }
     void cleanup() {
         delete recorder;
