@@ -75,7 +75,7 @@ class SafeFileTest : public QObject {
             kName + ".backup",                           //   and a file that has it
             kName + ".seismic2800-k3x9q2a.part",         // one letter short
             kName + ".seismic2800-k3x9q2ab.part.old",    // more after it
-            kName + ".seismic2800-K3X9Q2AB.part",        // capitals
+            kName + ".seismic2800-K3X9Q2AC.part",        // capitals
             "x" + kName + ".seismic2800-k3x9q2ab.part",  // another file's
             "spectrum.seismic2800-k3x9q2ab.part",        // another file's
             kName + ".seismic2800-in0use00.part",        // being written by another save

@@ -1,6 +1,7 @@
 // Opening a window, filling it in and computing leave the toolkit nothing to warn
 // about: a warning there is a fault of the window's own tables, such as a label left
 // without a face, even where the window looks right.
+#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -10,7 +11,14 @@ class QuietWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { testing_ui::ConfigureTestApplication(); }
+    void initTestCase() {
+        testing_ui::ConfigureTestApplication();
+        // The toolkit reads the system's font list once, at the first question about
+        // fonts. On Windows its offscreen platform then warns that it has no font folder
+        // of its own, which the program never uses (its fonts are bundled): asked here,
+        // before the windows are watched.
+        (void)QFontDatabase::families();
+    }
 
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
