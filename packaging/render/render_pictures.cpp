@@ -1,8 +1,9 @@
 // Draws the program's SVG pictures to PNG and ICO on the build machine, so that the
 // program itself shows plain images and needs no SVG module at run time.
-//   render_pictures png SVG OUTPUT.png SCALE     the picture at SCALE times its own size
+//   render_pictures png SVG OUTPUT.png SCALE     the picture at SCALE (1.35, 2) times its own size
 //   render_pictures icons SVG FOLDER SIZE...     FOLDER/<SIZE>x<SIZE>.png, square
 //   render_pictures ico SVG OUTPUT.ico SIZE...   one Windows icon holding every size
+#include <cmath>
 #include <cstdio>
 
 #include <QBuffer>
@@ -105,10 +106,14 @@ int WriteSquares(QSvgRenderer& renderer, const QString& folderName, const QList<
 
 int WritePicture(QSvgRenderer& renderer, const QString& file, const QString& scaleText) {
     bool isNumber = false;
-    const int scale = scaleText.toInt(&isNumber);
+    const double scale = scaleText.toDouble(&isNumber);
     if (!isNumber || scale <= 0) return Fail("not a scale:", scaleText);
     QDir().mkpath(QFileInfo(file).path());
-    if (!Draw(renderer, renderer.defaultSize() * scale).save(file))
+    // Whole pixels, never fewer than the scale asks for.
+    const QSizeF size = QSizeF(renderer.defaultSize()) * scale;
+    if (!Draw(renderer, {static_cast<int>(std::ceil(size.width() - 1e-9)),
+                         static_cast<int>(std::ceil(size.height() - 1e-9))})
+             .save(file))
         return Fail("cannot write", file);
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -15,6 +14,7 @@
 
 #include "fonts.h"
 #include "held_keys.h"
+#include "picture.h"
 
 namespace ui {
 
@@ -67,7 +67,7 @@ void ConfigureApplication(QApplication& app) {
     desktop::WatchKeyRepeats();
     app.setFont(desktop::FaceFont(desktop::Face::ArialUnicode, 9));
     app.setLayoutDirection(Qt::RightToLeft);
-    app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+    app.setWindowIcon(BundledIcon(QStringLiteral("app-icon")));
 
     // Persian texts on the toolkit's own buttons and dialogs.
     auto* translator = new QTranslator(&app);

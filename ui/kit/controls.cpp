@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -17,6 +16,7 @@
 #include <QVariant>
 
 #include "held_keys.h"
+#include "picture.h"
 #include "refusals.h"
 #include "text_fit.h"
 #include "zoom.h"
@@ -306,15 +306,12 @@ void SetControlText(QWidget* control, const QString& text) {
     RefitText(control);
 }
 
-QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource,
-                   const QRect& design, bool border) {
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(name);
-    PlaceAt(picture, design);
-    picture->setPixmap(QPixmap(resource));
-    picture->setScaledContents(true);
-    if (border) picture->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
-    return picture;
+QWidget* AddPicture(QWidget* parent, const QString& name, const QString& picture,
+                    const QRect& design, bool border) {
+    auto* box = new Picture(parent, picture, {}, border);
+    box->setObjectName(name);
+    PlaceAt(box, design);
+    return box;
 }
 
 double RequestedPoints(const QWidget* control) {

@@ -183,10 +183,10 @@ void AddButtons(QWidget* window, const Table& buttons) {
     for (const Button& button : buttons) AddButton(window, button);
 }
 
-// A picture from the bundled image resources, scaled smoothly to fill its rectangle
-// (design pixels, see TwipsRect) at every zoom.
-QLabel* AddPicture(QWidget* parent, const QString& name, const QString& resource,
-                   const QRect& design, bool border = false);
+// Bundled picture `picture` (see picture.h) filling its rectangle (design pixels, see
+// TwipsRect) at every zoom.
+QWidget* AddPicture(QWidget* parent, const QString& name, const QString& picture,
+                    const QRect& design, bool border = false);
 
 // Names, places and gives its face to a control the kit does not build (a table, a
 // drop-down, a check box), so that it follows its window's zoom as the kit's do.

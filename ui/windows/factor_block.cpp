@@ -19,18 +19,18 @@ struct FactorRow {
 
 // Ru, Omega0, Cd, Hmax.
 const std::array<FactorRow, 4> kRows{{
-    {"Image7", ":/images/tile-ru.png",
+    {"Image7", "tile-ru",
      [](const CoefficientResult&) { return QStringLiteral("ضريب رفتار سازه"); },
      [](const CoefficientResult& r) { return Shortest(r.Ru); }},
-    {"Image1", ":/images/tile-omega0.png",
+    {"Image1", "tile-omega0",
      [](const CoefficientResult&) { return QStringLiteral(" ضريب اضافه مقاومت سازه"); },
      [](const CoefficientResult& r) { return Shortest(r.Omega0); }},
-    {"Image9", ":/images/tile-cd.png",
+    {"Image9", "tile-cd",
      [](const CoefficientResult&) {
          return QStringLiteral("ضريب بزرگنمايي تغيير مکان جانبي سازه");
      },
      [](const CoefficientResult& r) { return Shortest(r.Cd); }},
-    {"Image8", ":/images/tile-hmax.png",
+    {"Image8", "tile-hmax",
      [](const CoefficientResult&) { return QStringLiteral(" حداکثر ارتفاع مجاز ساختمان"); },
      [](const CoefficientResult& r) { return Shortest(r.Hmax) + "m"; }},
 }};

@@ -42,7 +42,7 @@ Form_C3::Form_C3(QWidget* opener)
     : FixedWindow(opener, QStringLiteral("Form_C3"),
                   QStringLiteral("حمايت از کودکان مبتلا به سرطان"), TwipsSize(13965, 9165),
                   kDeepPurple) {
-    AddPicture(this, QStringLiteral("Image1"), QStringLiteral(":/images/appeal.png"),
+    AddPicture(this, QStringLiteral("Image1"), QStringLiteral("appeal"),
                TwipsRect(120, 120, 3480, 3480));
     const Font large{Face::Mehr, 15.75, true};
     const Label labels[] = {
@@ -72,7 +72,7 @@ Form_C3::Form_C3(QWidget* opener)
          true},
     };
     AddLabels(this, labels);
-    AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/charity-mark.png"),
+    AddPicture(this, QStringLiteral("Image2"), QStringLiteral("charity-mark"),
                TwipsRect(360, 7560, 2655, 1425));
     AddLabel(this, {"Label3",
                     {3600, -360, 10215, 10095},

@@ -88,9 +88,9 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     AddZoomKeys(this);
     SetColours(this, Qt::white, Qt::black);
 
-    AddPicture(this, QStringLiteral("Image4"), QStringLiteral(":/images/main-illustration.png"),
+    AddPicture(this, QStringLiteral("Image4"), QStringLiteral("main-illustration"),
                TwipsRect(120, 2880, 5775, 5940), true);
-    AddPicture(this, QStringLiteral("Image2"), QStringLiteral(":/images/logo.png"),
+    AddPicture(this, QStringLiteral("Image2"), QStringLiteral("logo"),
                TwipsRect(1800, 360, 1575, 1620));
 
     AddLabels(this, Labels());
