@@ -1,14 +1,21 @@
 #include "portable_pow.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "portable_pow_internal.h"
+
 namespace {
 
 using seismic::PortablePow;
+using seismic::pow_internal::Path;
+using seismic::pow_internal::PowerFrom;
 
 struct PowerCase {
     double x;
@@ -18,11 +25,16 @@ struct PowerCase {
 
 class PortablePowCases : public ::testing::TestWithParam<PowerCase> {};
 
+// PortablePow, and each way of computing the power with the ones after it: the quick
+// power without the fast one, and the series alone.
 TEST_P(PortablePowCases, GiveTheExpectedBits) {
     const PowerCase& c = GetParam();
-    const double result = PortablePow(c.x, c.y);
-    EXPECT_EQ(result, c.expected) << std::hexfloat << c.x << " ^ " << c.y << " = " << result;
-    EXPECT_EQ(std::signbit(result), std::signbit(c.expected));
+    const double results[] = {PortablePow(c.x, c.y), PowerFrom(Path::Fast, c.x, c.y),
+                              PowerFrom(Path::Quick, c.x, c.y), PowerFrom(Path::Series, c.x, c.y)};
+    for (const double result : results) {
+        EXPECT_EQ(result, c.expected) << std::hexfloat << c.x << " ^ " << c.y << " = " << result;
+        EXPECT_EQ(std::signbit(result), std::signbit(c.expected));
+    }
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -41,6 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{0x1.6b5accp+8, 0.75, 0x1.4ce5461574ce6p+6},
         PowerCase{0x1.b5decep+3, 0.75, 0x1.c75493eb43c07p+2},
         PowerCase{0x1.3921fcp+8, 0x1.bb3c5dp+0, 0x1.4743b8243c6bdp+14},
+        // Exact powers of single heights within 2^-22 ulp of the midpoint between two
+        // doubles (2^-26.6 ulp for the first): an approximation that was rounded without
+        // its error bound would round some of these the wrong way.
+        PowerCase{0x1.4980d6p+0, 0x1.db58b4p+0, 0x1.990eb8f88e82bp+0},
+        PowerCase{0x1.8e81eep+5, 0x1.8p-1, 0x1.2c0187489ab30p+4},
+        PowerCase{0x1.b6b39cp+6, 0x1.8p-1, 0x1.0f205fcd45d56p+5},
+        PowerCase{0x1.0e16cap+8, 0x1.d549c8p+0, 0x1.bfdf49c67bea4p+14},
+        PowerCase{0x1.a4aa5cp+6, 0x1.bb3108p+0, 0x1.8b908a93a0f61p+11},
+        PowerCase{0x1.9f2926p+6, 0x1.ccccccccccccdp-1, 0x1.04f9de1413334p+6},
+        PowerCase{0x1.873124p+8, 0x1.ad0cc9p+0, 0x1.599fcd5f5f901p+14},
+        PowerCase{0x1.13b3bep+4, 0x1.41b8b6p+0, 0x1.1e49e0ef8ba2cp+5},
+        PowerCase{0x1.21cdf8p+3, 0x1.ccccccccccccdp-1, 0x1.d0fc5da5c8e2fp+2},
+        PowerCase{0x1.59836ap+6, 0x1.fb839ap+0, 0x1.af4745aef538bp+12},
+        PowerCase{0x1.4605cap+7, 0x1.e7bf64p+0, 0x1.00424e0d3e8bfp+14},
+        PowerCase{0x1.43dba4p+7, 0x1.f17e7cp+0, 0x1.3319bdbf255dcp+14},
+        PowerCase{0x1.c0b472p+6, 0x1.02c5538p+0, 0x1.d839456855a6fp+6},
+        PowerCase{0x1.81be3ep+8, 0x1.9f5477p+0, 0x1.eab2f2083124ap+13},
+        PowerCase{0x1.49cdcep+7, 0x1.ccccccccccccdp-1, 0x1.8be13406c691bp+6},
+        PowerCase{0x1.21bceep+6, 0x1.8p-1, 0x1.8d438e3e6a933p+4},
         // The special cases of std::pow.
         PowerCase{0.0, 1.5, 0.0}, PowerCase{-0.0, 3.0, -0.0}, PowerCase{0.0, -1.0, kInf},
         PowerCase{-0.0, -1.0, -kInf}, PowerCase{kInf, -2.0, 0.0}, PowerCase{-kInf, 3.0, -kInf},
@@ -51,8 +82,77 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{1e300, 2.0, kInf}, PowerCase{1e-300, 2.0, 0.0}));
 
 TEST(PortablePow, IsNotANumberForANegativeBaseAndAFractionalExponent) {
-    EXPECT_TRUE(std::isnan(PortablePow(-2.0, 0.5)));
-    EXPECT_TRUE(std::isnan(PortablePow(std::numeric_limits<double>::quiet_NaN(), 2.0)));
+    for (const Path first : {Path::Fast, Path::Quick, Path::Series}) {
+        EXPECT_TRUE(std::isnan(PowerFrom(first, -2.0, 0.5)));
+        EXPECT_TRUE(std::isnan(PowerFrom(first, std::numeric_limits<double>::quiet_NaN(), 2.0)));
+        EXPECT_TRUE(std::isnan(PowerFrom(first, 2.0, std::numeric_limits<double>::quiet_NaN())));
+    }
+}
+
+// Whenever the fast power answers, its answer is the series' bits. The arguments: the
+// engine's (single heights to exponents between 0.5 and 2), bases next to 1 where ln x is
+// tiny, bases and exponents across the fast power's range, and results near its limits.
+TEST(PortablePow, FastPowerAgreesWithTheSeries) {
+    using seismic::pow_internal::FastPower;
+    std::mt19937_64 random(1404);
+    std::uniform_real_distribution<float> height(0.01f, 400.0f);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_real_distribution<double> engineExponent(0.5, 2.0);
+    int answered = 0;
+    int asked = 0;
+    int disagreements = 0;
+    const auto check = [&](double x, double y) {
+        ++asked;
+        const std::optional<double> fast = FastPower(x, y);
+        if (!fast) return;
+        ++answered;
+        const double series = PowerFrom(Path::Series, x, y);
+        if (*fast != series && ++disagreements <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << " ^ " << y << ": fast " << *fast << ", series "
+                          << series;
+        }
+    };
+    for (int i = 0; i < 100000; ++i) {
+        check(height(random), engineExponent(random));
+        check(1.0 + unit(random) * std::ldexp(1.0, -static_cast<int>(random() % 53)),
+              unit(random) * 60.0);
+        check(std::exp(unit(random) * 700.0), unit(random));
+        check(std::exp(unit(random) * 20.0), unit(random) * 35.0);
+    }
+    EXPECT_EQ(disagreements, 0);
+    // It declines only near a rounding boundary or outside its range: rarely here.
+    EXPECT_GT(answered, asked * 0.95) << answered << " of " << asked;
+}
+
+// The same double to the bit, -0 and 0 told apart.
+void ExpectSameBits(double table, double made, int row) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(table), std::bit_cast<std::uint64_t>(made))
+        << std::hexfloat << table << " in the table, " << made << " made, row " << row;
+}
+
+// The fast power's tables hold the rows the series gives, and each c keeps r = z c - 1
+// within the 2^-7.9 its error bound assumes, with 12 significant bits at most so that z's
+// leading 21 bits times c are exact.
+TEST(PortablePow, FastTablesAreTheSeriesRows) {
+    using namespace seismic::pow_internal;
+    for (int i = 0; i < kFastIntervals; ++i) {
+        const LogTableRow& row = FastLogTable()[static_cast<std::size_t>(i)];
+        const LogTableRow made = MakeLogTableRow(i);
+        ExpectSameBits(row.c, made.c, i);
+        ExpectSameBits(row.minusLogHigh, made.minusLogHigh, i);
+        ExpectSameBits(row.minusLogLow, made.minusLogLow, i);
+        EXPECT_EQ(std::ldexp(row.c, 11), std::floor(std::ldexp(row.c, 11))) << i;
+        // The interval's ends have 8 significant bits at most, so z c - 1 is exact there.
+        const std::uint64_t start = 0x3fe6900000000000 + (static_cast<std::uint64_t>(i) << 45);
+        for (const std::uint64_t end : {start, start + (std::uint64_t{1} << 45)}) {
+            EXPECT_LT(std::fabs(std::bit_cast<double>(end) * row.c - 1.0), std::exp2(-7.9)) << i;
+        }
+
+        const seismic::DoubleDouble& power = FastExp2Table()[static_cast<std::size_t>(i)];
+        const seismic::DoubleDouble madePower = MakeExp2TableRow(i);
+        ExpectSameBits(power.hi, madePower.hi, i);
+        ExpectSameBits(power.lo, madePower.lo, i);
+    }
 }
 
 // Where the result is correctly rounded, no neighbouring double lies nearer the exact
