@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <random>
@@ -182,6 +183,29 @@ void BM_RoundedTextDouble(benchmark::State& state) {
                  [](const NumberCase& c) { return RoundedText(c.wide, c.decimals); });
 }
 BENCHMARK(BM_RoundedTextDouble);
+
+// Yardsticks for the two above: one std::to_chars of the same value to the same decimals,
+// the least a rounded text can cost.
+template <class F>
+std::ptrdiff_t FixedToChars(F value, int decimals) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    benchmark::DoNotOptimize(buffer);
+    return written.ptr - buffer;
+}
+
+void BM_ToCharsFloat(benchmark::State& state) {
+    CycleThrough(state, NumberCases(),
+                 [](const NumberCase& c) { return FixedToChars(c.single, c.decimals); });
+}
+BENCHMARK(BM_ToCharsFloat);
+
+void BM_ToCharsDouble(benchmark::State& state) {
+    CycleThrough(state, NumberCases(),
+                 [](const NumberCase& c) { return FixedToChars(c.wide, c.decimals); });
+}
+BENCHMARK(BM_ToCharsDouble);
 
 void BM_ShortestText(benchmark::State& state) {
     CycleThrough(state, NumberCases(), [](const NumberCase& c) { return ShortestText(c.single); });

@@ -1,16 +1,22 @@
 #include "number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "number_text_internal.h"
 
 namespace seismic {
 namespace {
@@ -39,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         SingleText{1.8571429f, 3, "1.857"}, SingleText{2.5f, 3, "2.5"},  // no trailing zeros
         SingleText{840.0f, 1, "840"},                                    // no point
         SingleText{-1.25f, 5, "-1.25"}, SingleText{-0.00001f, 2, "0"},   // never "-0"
-        SingleText{0.0f, 4, "0"},
+        SingleText{-0.0004f, 3, "0"}, SingleText{0.0f, 4, "0"},
         // Seven significant digits, where the decimals asked for hold more:
         SingleText{1234567.8f, 1, "1234568"},     // the single 1234567.75
         SingleText{14226.235f, 4, "14226.24"},    // the single 14226.2353515625
@@ -343,6 +349,138 @@ TEST(NumberText, DoublesAgreeWithPrintf) {
             << value << " to " << decimals;
     }
 }
+
+// RoundedText takes shortcuts; the three steps of its definition must give the same text.
+template <class F>
+void ExpectSameAsDefinition(F value) {
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        ASSERT_EQ(RoundedText(value, decimals), detail::ReferenceRoundedText(value, decimals))
+            << std::hexfloat << value << " to " << decimals;
+    }
+}
+
+// Values where a shortcut could go wrong: powers of two and of ten and their neighbours
+// (a gap halves below a power of two, a decade changes the digits' places), the whole
+// numbers from 2^23 where a single's gap is 1, the largest and smallest values, ties.
+template <class F>
+std::vector<F> EdgeValues() {
+    std::vector<F> values{F(0.8125),
+                          F(13.75),
+                          F(2.5),
+                          F(0.0625),
+                          F(109982.75),
+                          F(1048576.5),
+                          F(8388607.5),
+                          F(16777215),
+                          F(9999999.5),
+                          F(0.0004),
+                          F(0.0005),
+                          F(999999999999999.9),
+                          F(0.00000000000090957),
+                          F(0.00097656),
+                          std::numeric_limits<F>::max(),
+                          std::numeric_limits<F>::min(),
+                          std::numeric_limits<F>::denorm_min()};
+    for (int power = -60; power <= 60; ++power) values.push_back(std::ldexp(F(1), power));
+    for (int power = -18; power <= 17; ++power) values.push_back(std::pow(F(10), F(power)));
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const F v = values[i];
+        constexpr F kUp = std::numeric_limits<F>::infinity();
+        for (F neighbour : {std::nextafter(v, F(0)), std::nextafter(v, kUp)}) {
+            if (!std::isfinite(neighbour)) continue;
+            values.push_back(neighbour);
+            values.push_back(std::nextafter(neighbour, neighbour < v ? F(0) : kUp));
+        }
+    }
+    const std::size_t withNeighbours = values.size();
+    for (std::size_t i = 0; i < withNeighbours; ++i) values.push_back(-values[i]);
+    return values;
+}
+
+TEST(RoundedTextShortcuts, GiveTheDefinitionsTextAtEdgeValues) {
+    for (float value : EdgeValues<float>()) ExpectSameAsDefinition(value);
+    for (double value : EdgeValues<double>()) ExpectSameAsDefinition(value);
+}
+
+TEST(RoundedTextShortcuts, GiveTheDefinitionsTextForRandomValues) {
+    // Half of any bits, half of the sizes typed into the windows (1e-8 to 1e9).
+    std::mt19937_64 random(2800);
+    std::uniform_real_distribution<double> typed(-8.0, 9.0);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        if (i % 2 == 0) {
+            const float single = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+            if (std::isfinite(single)) ExpectSameAsDefinition(single);
+            const double wide = std::bit_cast<double>(bits);
+            if (std::isfinite(wide)) ExpectSameAsDefinition(wide);
+        } else {
+            const double wide = ((bits & 1) != 0 ? -1.0 : 1.0) * std::pow(10.0, typed(random));
+            ExpectSameAsDefinition(wide);
+            ExpectSameAsDefinition(static_cast<float>(wide));
+        }
+    }
+}
+
+// A short decimal is its own text in a single only where the single read back lies
+// within half a unit of the 7th digit. Below 2^-10, 2^-20, 2^-30 and 2^-40 a decade
+// ends with a stretch of gaps wider than that: every decimal of 4 to 7 digits across
+// each stretch and its ends, as std::to_chars writes it with 17 decimals.
+TEST(RoundedTextShortcuts, TakeNoShortDecimalOfAStretchOfWideGapsAsItsText) {
+    int taken = 0;
+    for (int power : {-10, -20, -30, -40}) {
+        const double low = std::ldexp(0.99, power);
+        const double high = std::pow(10.0, std::ceil(std::log10(low))) * 1.01;
+        for (int digits = 4; digits <= 7; ++digits) {
+            // steps of one unit of the last digit, from the decade below the stretch
+            const double unit = std::pow(10.0, std::floor(std::log10(low)) - digits + 1);
+            const auto last = static_cast<std::int64_t>(high / unit);
+            for (auto step = static_cast<std::int64_t>(low / unit); step <= last; ++step) {
+                const double d = static_cast<double>(step) * unit;
+                char fixed[64];
+                const auto end =
+                    std::to_chars(fixed, fixed + sizeof fixed, d, std::chars_format::fixed, 17);
+                const std::string_view text(fixed, static_cast<std::size_t>(end.ptr - fixed));
+                float single = 0;
+                std::from_chars(fixed, end.ptr, single);
+                if (const auto own = detail::TextOfShortDecimal<float>(text)) {
+                    ++taken;
+                    ASSERT_EQ(*own, ShortestText(single)) << text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(taken, 0);
+}
+
+struct FixedText {
+    const char* fixed;
+    const char* single;  // nullptr: left to the three steps
+    const char* wide;
+};
+
+class ShortDecimals : public testing::TestWithParam<FixedText> {};
+
+TEST_P(ShortDecimals, AreTheirOwnTextsWithinTheirPrecision) {
+    const auto single = detail::TextOfShortDecimal<float>(GetParam().fixed);
+    const auto wide = detail::TextOfShortDecimal<double>(GetParam().fixed);
+    EXPECT_EQ(single.value_or("none"), GetParam().single ? GetParam().single : "none");
+    EXPECT_EQ(wide.value_or("none"), GetParam().wide ? GetParam().wide : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShortDecimals,
+    testing::Values(FixedText{"-0.000", "0", "0"}, FixedText{"0", "0", "0"},
+                    FixedText{"1250.00", "1250", "1250"}, FixedText{"-0.0400", "-0.04", "-0.04"},
+                    FixedText{"9999999.0", "9999999", "9999999"},
+                    FixedText{"10000000", nullptr, "10000000"},  // the exponent form
+                    FixedText{"1234567.8", nullptr, "1234567.8"},
+                    FixedText{"0.00000000000090957", nullptr, "0.00000000000090957"},
+                    FixedText{"0.0009", nullptr, "0.0009"}, FixedText{"0.001", "0.001", "0.001"},
+                    FixedText{"0.009", "0.009", "0.009"},
+                    FixedText{"123456789012345", nullptr, "123456789012345"},
+                    FixedText{"12345678901234.56", nullptr, nullptr},
+                    FixedText{"1000000000000000", nullptr, nullptr}));
 
 }  // namespace
 }  // namespace seismic
