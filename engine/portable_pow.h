@@ -8,10 +8,12 @@
 // significant bits, so the one rounding at the end gives the correctly rounded power
 // for all but astronomically rare arguments. glibc's own pow is off by just over half
 // an ulp for about one engine argument pair in 1300; those results take the correctly
-// rounded value. A table-driven quick power with about 76 correct bits answers first and
-// the series is summed only when the quick result lies too near a rounding boundary
-// (a few calls in a million). The special cases (zeros, infinities, NaN, negative bases)
-// are those of std::pow.
+// rounded value. A fast table-driven power in plain doubles and a few exact sums and
+// products (about 70 correct bits, with a proven error bound) answers first for positive
+// bases; where it cannot tell which way to round (about one call in 40,000 for the
+// engine's arguments) a quick power with about 76 correct bits is asked, and the series
+// is summed only when that too lies near a rounding boundary. The special cases (zeros,
+// infinities, NaN, negative bases) are those of std::pow.
 #pragma once
 
 namespace seismic {

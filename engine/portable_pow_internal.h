@@ -19,7 +19,7 @@ enum class Path { Fast, Quick, Series };
 double PowerFrom(Path first, double x, double y);
 
 // The fast power alone: x^y correctly rounded, or nothing when x is not a positive normal
-// number, |y| >= 1024, |y ln x| >= 700, or the result lies too near a rounding boundary.
+// number, |y| >= 64, |y ln x| >= 700, or the result lies too near a rounding boundary.
 std::optional<double> FastPower(double x, double y);
 
 // A row of the fast logarithm's table: c, a number of 12 significant bits near 1/z for
@@ -30,13 +30,20 @@ struct LogTableRow {
     double minusLogHigh;
     double minusLogLow;
 };
+// A row of the fast exponential's table: 2^(j/128) = high + middle + low, with high a
+// multiple of 2^-17 (18 significant bits) and middle + low the rest as a double-double.
+struct Exp2TableRow {
+    double high;
+    double middle;
+    double low;
+};
 constexpr int kFastIntervals = 128;
 
 const std::array<LogTableRow, kFastIntervals>& FastLogTable();
-const std::array<DoubleDouble, kFastIntervals>& FastExp2Table();  // 2^(j/128)
+const std::array<Exp2TableRow, kFastIntervals>& FastExp2Table();
 
 // The rows as computed by the series; the tables hold these bits.
 LogTableRow MakeLogTableRow(int i);
-DoubleDouble MakeExp2TableRow(int j);
+Exp2TableRow MakeExp2TableRow(int j);
 
 }  // namespace seismic::pow_internal

@@ -1,5 +1,6 @@
 #include "portable_pow.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -124,34 +125,49 @@ TEST(PortablePow, FastPowerAgreesWithTheSeries) {
     EXPECT_GT(answered, asked * 0.95) << answered << " of " << asked;
 }
 
-// The same double to the bit, -0 and 0 told apart.
-void ExpectSameBits(double table, double made, int row) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(table), std::bit_cast<std::uint64_t>(made))
-        << std::hexfloat << table << " in the table, " << made << " made, row " << row;
+// A table's row and the row made again: the same doubles to the bit, -0 and 0 told apart.
+void ExpectSameBits(const std::array<double, 3>& table, const std::array<double, 3>& made,
+                    int row) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(table[i]), std::bit_cast<std::uint64_t>(made[i]))
+            << std::hexfloat << table[i] << " in the table, " << made[i] << " made, row " << row;
+    }
 }
 
-// The fast power's tables hold the rows the series gives, and each c keeps r = z c - 1
-// within the 2^-7.9 its error bound assumes, with 12 significant bits at most so that z's
-// leading 21 bits times c are exact.
+bool IsMultipleOf(double v, int powerOfTwo) {
+    return std::ldexp(v, -powerOfTwo) == std::floor(std::ldexp(v, -powerOfTwo));
+}
+
+// The fast power's tables hold the rows the series gives, each c keeps r = z c - 1 within
+// the 2^-7.9 its error bound assumes and below -ln c, and the numbers it multiplies
+// exactly are short enough: c has 12 significant bits at most, so that z's leading 21
+// bits times c are exact.
 TEST(PortablePow, FastTablesAreTheSeriesRows) {
     using namespace seismic::pow_internal;
     for (int i = 0; i < kFastIntervals; ++i) {
         const LogTableRow& row = FastLogTable()[static_cast<std::size_t>(i)];
         const LogTableRow made = MakeLogTableRow(i);
-        ExpectSameBits(row.c, made.c, i);
-        ExpectSameBits(row.minusLogHigh, made.minusLogHigh, i);
-        ExpectSameBits(row.minusLogLow, made.minusLogLow, i);
-        EXPECT_EQ(std::ldexp(row.c, 11), std::floor(std::ldexp(row.c, 11))) << i;
+        ExpectSameBits({row.c, row.minusLogHigh, row.minusLogLow},
+                       {made.c, made.minusLogHigh, made.minusLogLow}, i);
+        EXPECT_TRUE(IsMultipleOf(row.c, -11)) << i;
         // The interval's ends have 8 significant bits at most, so z c - 1 is exact there.
         const std::uint64_t start = 0x3fe6900000000000 + (static_cast<std::uint64_t>(i) << 45);
         for (const std::uint64_t end : {start, start + (std::uint64_t{1} << 45)}) {
-            EXPECT_LT(std::fabs(std::bit_cast<double>(end) * row.c - 1.0), std::exp2(-7.9)) << i;
+            const double r = std::fabs(std::bit_cast<double>(end) * row.c - 1.0);
+            EXPECT_LT(r, std::exp2(-7.9)) << i;
+            // -ln c outweighs r, so that their sum needs no full two-sum (c = 1 aside).
+            if (row.c != 1.0) {
+                EXPECT_GT(std::fabs(row.minusLogHigh), 1.9 * r) << i;
+            }
         }
 
-        const seismic::DoubleDouble& power = FastExp2Table()[static_cast<std::size_t>(i)];
-        const seismic::DoubleDouble madePower = MakeExp2TableRow(i);
-        ExpectSameBits(power.hi, madePower.hi, i);
-        ExpectSameBits(power.lo, madePower.lo, i);
+        // 2^(i/128): high has 18 significant bits, so high times e^s - 1 cut to 35 bits
+        // is exact.
+        const Exp2TableRow& power = FastExp2Table()[static_cast<std::size_t>(i)];
+        const Exp2TableRow madePower = MakeExp2TableRow(i);
+        ExpectSameBits({power.high, power.middle, power.low},
+                       {madePower.high, madePower.middle, madePower.low}, i);
+        EXPECT_TRUE(IsMultipleOf(power.high, -17)) << i;
     }
 }
 
