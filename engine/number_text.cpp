@@ -182,8 +182,8 @@ std::string Text(F value) {
 //    2^-50's stretch holds decimals of two digits only, which do come back; the other
 //    four are left to the three steps by their leading digit: 0.0009, 0.0000009,
 //    0.0000000009 and 0.0000000000009. Checked over every decimal of up to 7 digits
-//    from 1e-17 to 1e7 (about 1.6e8 of them) by reading each into a single and writing
-//    it with 7 digits.
+//    from 1e-17 to below 1e7 (1.6e8 of them), written with its own decimals and with 17,
+//    either sign: where TextOfShortDecimal gives a text, it is that of the single read.
 
 // kLeastGapAbove[n]: the least t with 2^t > 10^-n.
 constexpr std::array<int, kMaxDecimals + 1> kLeastGapAbove = [] {
