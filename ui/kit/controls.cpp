@@ -186,8 +186,11 @@ void KeepTextFitted(QWidget* control) {
 }
 
 void RefitText(QWidget* control) {
-    SetRequestedFont(control, RequestedFont(control));
-    FitText(control, SmallestFittedPoints(control->font().pointSizeF(), RequestedPoints(control)));
+    // Worked out before the control is touched: a text that fits the face asked for, as
+    // most do, leaves the control as it is.
+    const QFont drawn = DrawnFont(control);
+    const double smallest = SmallestFittedPoints(drawn.pointSizeF(), RequestedPoints(control));
+    SetFontIfChanged(control, FittedFont(control, drawn, smallest));
 }
 
 QString ArrayName(const QString& array, int index) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,17 +65,49 @@ Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap) {
 }
 
 // True when `text` drawn in `box` with `font` keeps every glyph inside the box.
+bool MeasureInkInside(const QString& text, const QFont& font, QSizeF box, Qt::Alignment alignment,
+                      bool wrap) {
+    const Layout laid = LayOut(text, font, box.width(), wrap);
+    qreal top = (box.height() - laid.height) / 2;
+    if (alignment & Qt::AlignTop) top = 0;
+    if (alignment & Qt::AlignBottom) top = box.height() + 1 - laid.height;
+    const qreal inkTop = top + laid.ink.top();
+    const qreal inkBottom = top + laid.ink.bottom();
+    return laid.widest <= box.width() + kSlack && inkTop >= -kSlack &&
+           inkBottom <= box.height() + kSlack;
+}
+
+// Laying a text out is the costly part of fitting, and the same texts meet the same
+// boxes again: each time a window opens, and whenever a result box is written with a
+// text it held before. So each verdict is kept, by everything it depends on; where the
+// box sits does not matter, only its size. The store is emptied when it grows large, as
+// a long session writing ever new results would make it.
+struct InkQuestion {
+    QString text;
+    QString font;  // QFont::key(): face, size, weight, style
+    QSizeF box;
+    int alignment;
+    bool wrap;
+    bool operator==(const InkQuestion&) const = default;
+};
+size_t qHash(const InkQuestion& q, size_t seed = 0) {
+    return qHashMulti(seed, q.text, q.font, q.box.width(), q.box.height(), q.alignment, q.wrap);
+}
+constexpr qsizetype kMostVerdictsKept = 20000;
+
 bool InkInside(const QString& text, const QFont& font, const QRectF& box, Qt::Alignment alignment,
                bool wrap) {
     if (text.trimmed().isEmpty()) return true;
-    const Layout laid = LayOut(text, font, box.width(), wrap);
-    qreal top = box.top() + (box.height() - laid.height) / 2;
-    if (alignment & Qt::AlignTop) top = box.top();
-    if (alignment & Qt::AlignBottom) top = box.bottom() + 1 - laid.height;
-    const qreal inkTop = top + laid.ink.top();
-    const qreal inkBottom = top + laid.ink.bottom();
-    return laid.widest <= box.width() + kSlack && inkTop >= box.top() - kSlack &&
-           inkBottom <= box.top() + box.height() + kSlack;
+    static QHash<InkQuestion, bool> verdicts;
+    const InkQuestion question{text, font.key(), box.size(),
+                               static_cast<int>(alignment & Qt::AlignVertical_Mask), wrap};
+    if (const auto known = verdicts.constFind(question); known != verdicts.constEnd()) {
+        return *known;
+    }
+    if (verdicts.size() >= kMostVerdictsKept) verdicts.clear();
+    const bool inside = MeasureInkInside(text, font, box.size(), alignment, wrap);
+    verdicts.insert(question, inside);
+    return inside;
 }
 
 QRectF LineEditTextBox(const QLineEdit* box) {
@@ -174,6 +207,9 @@ int WholeRowsHeld(const QListWidget* list, double requestedPoints) {
 }
 
 void FitListRows(QListWidget* list, double requestedPoints) {
+#ifdef SEISMIC_YARDSTICK_NO_FITTING  // the re-opening benchmark's yardstick only
+    return;
+#endif
     if (list->count() == 0) return;
     SetRequestedFont(list, RequestedFont(list));
     // Every row an equal share, so that the rows shown fill the list and a scroll by
@@ -229,32 +265,50 @@ int VisibleRows(const QListWidget* list) {
 }
 
 bool TextFits(const QWidget* control) {
+    return TextFitsIn(control, control->font());
+}
+
+bool TextFitsIn(const QWidget* control, const QFont& font) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                          -label->margin(), -label->margin());
-        return InkInside(label->text(), label->font(), QRectF(box), label->alignment(),
-                         label->wordWrap());
+        return InkInside(label->text(), font, QRectF(box), label->alignment(), label->wordWrap());
     }
     if (qobject_cast<const QCheckBox*>(control) != nullptr ||
         qobject_cast<const QRadioButton*>(control) != nullptr) {
         const auto* button = static_cast<const QAbstractButton*>(control);
-        return InkInside(button->text(), button->font(), IndicatorCaptionBox(button),
-                         Qt::AlignVCenter, false);
+        return InkInside(button->text(), font, IndicatorCaptionBox(button), Qt::AlignVCenter,
+                         false);
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         const QRect box = button->rect().adjusted(kButtonMarginX, kButtonMarginY, -kButtonMarginX,
                                                   -kButtonMarginY);
-        return InkInside(button->text(), button->font(), QRectF(box), Qt::AlignVCenter,
+        return InkInside(button->text(), font, QRectF(box), Qt::AlignVCenter,
                          button->property("wordWrap").toBool());
     }
     if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        return InkInside(box->text(), box->font(), LineEditTextBox(box), Qt::AlignVCenter, false);
+        return InkInside(box->text(), font, LineEditTextBox(box), Qt::AlignVCenter, false);
     }
     return true;
 }
 
+QFont FittedFont(const QWidget* control, QFont font, double smallestPoints) {
+#ifdef SEISMIC_YARDSTICK_NO_FITTING  // the re-opening benchmark's yardstick only
+    return font;
+#endif
+    while (!TextFitsIn(control, font) && font.pointSizeF() - kPointStep >= smallestPoints - 1e-9) {
+        font.setPointSizeF(font.pointSizeF() - kPointStep);
+    }
+    return font;
+}
+
 void FitText(QWidget* control, double smallestPoints) {
-    ShrinkUntil(control, smallestPoints, [control] { return TextFits(control); });
+    SetFontIfChanged(control, FittedFont(control, control->font(), smallestPoints));
+}
+
+void SetFontIfChanged(QWidget* control, const QFont& font) {
+    // A new face relays the control out and repaints it; the same face need not.
+    if (!(font.resolve(control->font()) == control->font())) control->setFont(font);
 }
 
 QString WrappedToolTip(const QString& tip, TextDirection direction) {

@@ -6,6 +6,7 @@
 // cut off.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include "text_direction.h"
@@ -61,11 +62,20 @@ int VisibleRows(const QListWidget* list);
 // (TextFits), but not below `smallestPoints`; a text that fits keeps its face.
 void FitText(QWidget* control, double smallestPoints);
 
+// `font`, shrunk a step at a time until the control's text fits its box in it
+// (TextFitsIn), but not below `smallestPoints`. The control is not changed.
+QFont FittedFont(const QWidget* control, QFont font, double smallestPoints);
+
+// Gives the control `font` unless it has that face already.
+void SetFontIfChanged(QWidget* control, const QFont& font);
+
 // True when the control's text lies wholly inside the box it is drawn in: a label
 // (single line or word-wrapped), a button (word-wrapped when its "wordWrap" property
 // is true), a check box or option button beside its indicator, or a line edit. Other
 // widgets have no text to cut.
 bool TextFits(const QWidget* control);
+// The same, were the control's text drawn in `font`.
+bool TextFitsIn(const QWidget* control, const QFont& font);
 
 // A tool tip that runs onto further lines of at most kToolTipWidth pixels: rich text
 // with the base `direction`. A tip that fits on one line is returned as it is.

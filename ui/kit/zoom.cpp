@@ -138,14 +138,18 @@ QRect DesignRectOf(const QWidget* widget) {
 
 void SetRequestedFont(QWidget* widget, const QFont& requested) {
     widget->setProperty(kRequestedFontProperty, requested);
-    QFont scaled = requested;
-    scaled.setPointSizeF(requested.pointSizeF() * TextScale(widget));
-    widget->setFont(scaled);
+    widget->setFont(DrawnFont(widget));
 }
 
 QFont RequestedFont(const QWidget* widget) {
     const QVariant requested = widget->property(kRequestedFontProperty);
     return requested.isValid() ? requested.value<QFont>() : widget->font();
+}
+
+QFont DrawnFont(const QWidget* widget) {
+    QFont scaled = RequestedFont(widget);
+    scaled.setPointSizeF(scaled.pointSizeF() * TextScale(widget));
+    return scaled;
 }
 
 void OnZoom(QWidget* widget, std::function<void()> relayout) {

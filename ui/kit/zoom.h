@@ -62,6 +62,9 @@ void SetRequestedFont(QWidget* widget, const QFont& requested);
 // The face `widget` asked for through SetRequestedFont; its own font otherwise.
 QFont RequestedFont(const QWidget* widget);
 
+// The face `widget` asked for, at its window's text scale.
+QFont DrawnFont(const QWidget* widget);
+
 // Runs `relayout` after every change of the zoom of `widget`'s window, once every
 // rectangle and face has been set; for what depends on them, such as fitting a text.
 void OnZoom(QWidget* widget, std::function<void()> relayout);
