@@ -35,6 +35,9 @@ QImage Draw(QSvgRenderer& renderer, QSize size) {
     return image;
 }
 
+// PNG's "quality" is its compression turned round: 0 is zlib's strongest.
+constexpr int kStrongestCompression = 0;
+
 bool ToSizes(const QStringList& texts, QList<int>& sizes) {
     for (const QString& text : texts) {
         bool isNumber = false;
@@ -111,10 +114,10 @@ int WritePicture(QSvgRenderer& renderer, const QString& file, const QString& sca
     QDir().mkpath(QFileInfo(file).path());
     // Whole pixels, never fewer than the scale asks for.
     const QSizeF size = QSizeF(renderer.defaultSize()) * scale;
-    if (!Draw(renderer, {static_cast<int>(std::ceil(size.width() - 1e-9)),
-                         static_cast<int>(std::ceil(size.height() - 1e-9))})
-             .save(file))
-        return Fail("cannot write", file);
+    const QImage picture = Draw(renderer, {static_cast<int>(std::ceil(size.width() - 1e-9)),
+                                           static_cast<int>(std::ceil(size.height() - 1e-9))});
+    // At the strongest compression: smaller to ship, no slower to read.
+    if (!picture.save(file, "PNG", kStrongestCompression)) return Fail("cannot write", file);
     return 0;
 }
 
