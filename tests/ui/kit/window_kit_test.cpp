@@ -77,6 +77,16 @@ QStringList Names(const QList<QWidget*>& controls) {
 
 // What the next features build on: every window's inputs, outputs and compute button
 // can be found from the roles its tables gave them.
+// Counts the changes of a widget's face.
+struct FontChanges : QObject {
+    explicit FontChanges(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 class WindowKitTest : public QObject {
     Q_OBJECT
 
@@ -270,6 +280,17 @@ class WindowKitTest : public QObject {
         }
         ui::SetResultText(field, QStringLiteral("1"));
         QCOMPARE(field->font().pointSizeF(), font.font().pointSizeF());
+
+        // Results that fit the face the field has leave it alone: no new face, no
+        // relayout; only a result that outgrows the box changes it.
+        FontChanges changes(field);
+        ui::SetResultText(field, QStringLiteral("2"));
+        ui::SetResultText(field, QStringLiteral("1"));
+        QCOMPARE(changes.count, 0);
+        ui::SetResultText(field, force);
+        QCOMPARE(changes.count, 1);
+        ui::SetResultText(field, force);
+        QCOMPARE(changes.count, 1);
     }
 };
 
