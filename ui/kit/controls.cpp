@@ -186,11 +186,8 @@ void KeepTextFitted(QWidget* control) {
 }
 
 void RefitText(QWidget* control) {
-    // Worked out before the control is touched: a text that fits the face asked for, as
-    // most do, leaves the control as it is.
     const QFont drawn = DrawnFont(control);
-    const double smallest = SmallestFittedPoints(drawn.pointSizeF(), RequestedPoints(control));
-    SetFontIfChanged(control, FittedFont(control, drawn, smallest));
+    FitText(control, drawn, SmallestFittedPoints(drawn.pointSizeF(), RequestedPoints(control)));
 }
 
 QString ArrayName(const QString& array, int index) {

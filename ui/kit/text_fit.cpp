@@ -292,23 +292,14 @@ bool TextFitsIn(const QWidget* control, const QFont& font) {
     return true;
 }
 
-QFont FittedFont(const QWidget* control, QFont font, double smallestPoints) {
-#ifdef SEISMIC_YARDSTICK_NO_FITTING  // the re-opening benchmark's yardstick only
-    return font;
-#endif
-    while (!TextFitsIn(control, font) && font.pointSizeF() - kPointStep >= smallestPoints - 1e-9) {
-        font.setPointSizeF(font.pointSizeF() - kPointStep);
+void FitText(QWidget* control, QFont from, [[maybe_unused]] double smallestPoints) {
+#ifndef SEISMIC_YARDSTICK_NO_FITTING  // emptied for the re-opening benchmark's yardstick
+    while (!TextFitsIn(control, from) && from.pointSizeF() - kPointStep >= smallestPoints - 1e-9) {
+        from.setPointSizeF(from.pointSizeF() - kPointStep);
     }
-    return font;
-}
-
-void FitText(QWidget* control, double smallestPoints) {
-    SetFontIfChanged(control, FittedFont(control, control->font(), smallestPoints));
-}
-
-void SetFontIfChanged(QWidget* control, const QFont& font) {
+#endif
     // A new face relays the control out and repaints it; the same face need not.
-    if (!(font.resolve(control->font()) == control->font())) control->setFont(font);
+    if (!(from.resolve(control->font()) == control->font())) control->setFont(from);
 }
 
 QString WrappedToolTip(const QString& tip, TextDirection direction) {

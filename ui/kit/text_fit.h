@@ -58,16 +58,11 @@ void FitListRows(QListWidget* list, double requestedPoints);
 // or runs under the focus frame or past the list's width, does not count.
 int VisibleRows(const QListWidget* list);
 
-// Shrinks the face of a label, button or line edit until its text fits its box
-// (TextFits), but not below `smallestPoints`; a text that fits keeps its face.
-void FitText(QWidget* control, double smallestPoints);
-
-// `font`, shrunk a step at a time until the control's text fits its box in it
-// (TextFitsIn), but not below `smallestPoints`. The control is not changed.
-QFont FittedFont(const QWidget* control, QFont font, double smallestPoints);
-
-// Gives the control `font` unless it has that face already.
-void SetFontIfChanged(QWidget* control, const QFont& font);
+// Gives a label, button or line edit the face `from`, shrunk a step at a time until its
+// text fits its box (TextFitsIn), but not below `smallestPoints`. The face is worked out
+// before the control is touched, and set only where it differs from the control's: a
+// text that fits the face the control has leaves it alone.
+void FitText(QWidget* control, QFont from, double smallestPoints);
 
 // True when the control's text lies wholly inside the box it is drawn in: a label
 // (single line or word-wrapped), a button (word-wrapped when its "wordWrap" property

@@ -72,7 +72,7 @@ class TextFitTest : public QObject {
         control->setFont(Face(12, true));
         control->resize(size);
         QCOMPARE(ui::TextFits(control), fitsAsAsked);
-        ui::FitText(control, kSmallest);
+        ui::FitText(control, control->font(), kSmallest);
         QVERIFY(ui::TextFits(control));
         const double points = control->font().pointSizeF();
         if (fitsAsAsked) {
