@@ -53,14 +53,16 @@ package: deps
 # 64-bit Windows, cross-compiled here with MinGW-w64: build-windows/seismic2800.exe with
 # everything it needs beside it. Qt for Windows is built once from Debian's sources
 # into ~/.cache/seismic2800 (most of an hour the first time) and reused after that.
-WINDOWS_QT = $(shell scripts/build-qt-windows --prefix)
+# The Qt folder is asked for when the configure line runs: make expands a whole recipe
+# before its first line, and the folder's name depends on the host Qt the first line
+# installs.
 windows:
 	@scripts/install-deps windows
 	@nice scripts/build-qt-windows
 	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -S packaging/render -B build-windows-tools >/dev/null
 	@cmake --build build-windows-tools
 	@cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEISMIC_WERROR=$(WERROR) \
-		-DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_QT)/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DCMAKE_TOOLCHAIN_FILE=$$(scripts/build-qt-windows --prefix)/lib/cmake/Qt6/qt.toolchain.cmake \
 		-DSEISMIC_HOST_TOOLS=$(CURDIR)/build-windows-tools \
 		-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
 		-S . -B build-windows >/dev/null
