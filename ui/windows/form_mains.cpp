@@ -111,13 +111,12 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
         Calculator("Command8",
                    QStringLiteral("جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير"),
                    5880, TextDirection::LeftToRight, [this] { Open<Form_Tarvozb>(this); }));
-    QPushButton* wholeSpectrum = AddButton(
-        this, Calculator("Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600,
-                         TextDirection::RightToLeft, [this] { Open<Form_Teif>(this); }));
+    QPushButton* wholeSpectrum =
+        AddButton(this, Calculator("Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600,
+                                   TextDirection::RightToLeft, [this] { Open<Form_Teif>(this); }));
     QPushButton* checks = AddButton(
-        this,
-        Calculator("CommandChecks", QStringLiteral("کنترل هاي پس از تحليل از جدول هاي ETABS"), 7320,
-                   TextDirection::RightToLeft, [this] { Open<Form_Kontrol>(this); }));
+        this, Calculator("CommandChecks", QStringLiteral("کنترل هاي پس از تحليل از جدول هاي ETABS"),
+                         7320, TextDirection::RightToLeft, [this] { Open<Form_Kontrol>(this); }));
     const Button information[] = {
         {"Command1",
          {6120, 8160, 4695, 615},

@@ -36,12 +36,12 @@ struct Registered {
 // The windows, those a building keeps in the order the building file and the dossier
 // take them.
 inline constexpr std::tuple kProgramWindows{
-    Registered<Form_MAINS>{false},        Registered<Form_Tarvo>{true},
-    Registered<Form_Tarvotahlili>{true},  Registered<Form_Tarvozb>{true},
-    Registered<Form_EQ>{true},            Registered<Form_Teif>{true},
-    Registered<Form_Kontrol>{true},       Registered<form_Z1>{false},
-    Registered<form_Z2>{false},           Registered<Form_PAHNEBANDI>{false},
-    Registered<Form_C1>{false},           Registered<Form_C3>{false},
+    Registered<Form_MAINS>{false},       Registered<Form_Tarvo>{true},
+    Registered<Form_Tarvotahlili>{true}, Registered<Form_Tarvozb>{true},
+    Registered<Form_EQ>{true},           Registered<Form_Teif>{true},
+    Registered<Form_Kontrol>{true},      Registered<form_Z1>{false},
+    Registered<form_Z2>{false},          Registered<Form_PAHNEBANDI>{false},
+    Registered<Form_C1>{false},          Registered<Form_C3>{false},
     Registered<Form_des>{false},
 };
 
