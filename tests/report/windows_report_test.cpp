@@ -159,15 +159,16 @@ class WindowsReportTest : public QObject {
         QTest::addColumn<testing_report::PageBuilder>("build");
         QTest::addColumn<QStringList>("shownOtherwise");
         // The empirical window repeats the typed height and the chosen system's name;
-        // the analytical page shows the system only through its factors.
+        // the analytical page shows the system only through its factors. Neither page
+        // prints the window's base-shear line: V is the calculation sheet's.
         QTest::newRow("empirical")
             << WindowFactory([] { return std::unique_ptr<QWidget>(new ui::Form_Tarvo(nullptr)); })
             << testing_report::PageBuilder(report::EmpiricalReportPage)
-            << QStringList{"Text11", "Label1(5)"};
+            << QStringList{"Text11", "Label1(5)", "Text4"};
         QTest::newRow("analytical") << WindowFactory([] {
             return std::unique_ptr<QWidget>(new ui::Form_Tarvotahlili(nullptr));
         }) << testing_report::PageBuilder(report::AnalyticalReportPage)
-                                    << QStringList{"Label1(1)"};
+                                    << QStringList{"Label1(1)", "Text4"};
     }
 
     void everyResultOnThePageOnce() {
