@@ -2,76 +2,83 @@
 
 namespace seismic {
 
-const CodeTable<HazardZoneValues, 4> HazardZone{
-    {{
+namespace {
+
+// The table of exactly the rows given: a table whose rows and declared count
+// (code_tables.h) disagree is not built.
+template <class Values, std::size_t Count>
+constexpr CodeTable<Values, Count> TableOf(const CodeRow<Values> (&rows)[Count],
+                                           const Values& none) {
+    CodeTable<Values, Count> table{{}, none};
+    for (std::size_t i = 0; i < Count; ++i) table.rows[i] = rows[i];
+    return table;
+}
+
+}  // namespace
+
+constinit decltype(HazardZone) HazardZone = TableOf<HazardZoneValues>(
+    {
         {"A=0.35  پهنه با خطر نسبي خيلي زياد", {0.35f}},
         {"A=0.30  پهنه با خطر نسبي زياد", {0.30f}},
         {"A=0.25  پهنه با خطر نسبي متوسط", {0.25f}},
         {"A=0.20  پهنه با خطر نسبي کم", {0.20f}},
-    }},
-    {0.35f},
-};
+    },
+    {0.35f});
 
-const CodeTable<HazardLevelValues, 2> HazardLevel{
-    {{
+constinit decltype(HazardLevel) HazardLevel = TableOf<HazardLevelValues>(
+    {
         {"خطرنسبي خيلي زياد و زياد", {0.7, 1.7}},
         {"خطر نسبي متوسط وکم", {0.4, 1.4}},
-    }},
-    {0.7, 1.7},
-};
+    },
+    {0.7, 1.7});
 
 // Soil type IV has one row per hazard level; they differ only in S and S0.
 // With no row, T0, Ts and S are those of type II but S0 is 0.
-const CodeTable<SpectrumParameters, 5> SoilType{
-    {{
+constinit decltype(SoilType) SoilType = TableOf<SpectrumParameters>(
+    {
         {"I  تيپ", {0.1, 0.4, 1.5, 1.0}},
         {"II  تيپ", {0.1, 0.5, 1.5, 1.0}},
         {"III تيپ", {0.15, 0.7, 1.75, 1.1}},
         {"خطر نسبي متوسط وکم- IV تيپ", {0.15, 1.0, 2.25, 1.3}},
         {"خطر نسبي زياد وخيلي زياد - IV نيپ", {0.15, 1.0, 1.75, 1.1}},
-    }},
-    {0.1, 0.5, 1.5, 0.0},
-};
+    },
+    {0.1, 0.5, 1.5, 0.0});
 
-const CodeTable<ImportanceValues, 4> ImportanceGroup{
-    {{
+constinit decltype(ImportanceGroup) ImportanceGroup = TableOf<ImportanceValues>(
+    {
         {"گروه 1 - ضريب اهميت 1/4", {1.4f}},
         {"گروه 2 - ضريب اهميت 1/2", {1.2f}},
         {"گروه 3  - ضريب اهميت 1", {1.0f}},
         {"گروه 4 - ضريب اهميت 0/8", {0.8f}},
-    }},
-    {1.0f},
-};
+    },
+    {1.0f});
 
-const CodeTable<PeriodSystemValues, 5> PeriodSystem{
-    {{
+constinit decltype(PeriodSystem) PeriodSystem = TableOf<PeriodSystemValues>(
+    {
         {"سيستم قاب خمشي فولادي", {true, 0.08, 0.75, true, 0.0f}},
         {"سيستم قاب خمشي بتن آرمه", {true, 0.05, 0.9, true, 0.0f}},
         {"سيستم قاب ساده با بادبند واگرا", {true, 0.08, 0.75, true, 0.0f}},
         {"سيستم قاب ساده با بادبند همگرا", {true, 0.05, 0.75, false, 0.0f}},
         {"سيستم دوگانه يا ترکيبي", {true, 0.05, 0.75, false, 0.0f}},
-    }},
-    {false, 0.0, 0.0, false, 0.7f},
-};
+    },
+    {false, 0.0, 0.0, false, 0.7f});
 
-const CodeTable<InfillValues, 2> InfillRestraint{
-    {{
+constinit decltype(InfillRestraint) InfillRestraint = TableOf<InfillValues>(
+    {
         {"بلي", {0.8f}},
         {"خير", {1.0f}},
-    }},
-    {0.8f},
-};
+    },
+    {0.8f});
 
-const CodeTable<PeriodIncreaseValues, 2> PeriodIncrease{
-    {{
+constinit decltype(PeriodIncrease) PeriodIncrease = TableOf<PeriodIncreaseValues>(
+    {
         {"افزايش داده نشود", {false}},
         {"افزايش داده شود", {true}},
-    }},
-    {false},
-};
+    },
+    {false});
 
-const CodeTable<LateralSystemValues, 30> LateralSystem{
-    {{
+constinit decltype(LateralSystem) LateralSystem = TableOf<LateralSystemValues>(
+    {
         {"سيستم ديوارهاي باربر :  - ديوار برشي بتن مسلح ويژه", {5.0f, 2.5f, 5.0f, 50.0f}},
         {"سيستم ديوارهاي باربر :     - ديوار برشي بتن مسلح متوسط", {4.0f, 2.5f, 4.0f, 50.0f}},
         {"سيستم ديوارهاي باربر :  - ديوار برشي بتن مسلح معمولي", {3.5f, 2.5f, 3.5f, 0.0f}},
@@ -114,8 +121,7 @@ const CodeTable<LateralSystemValues, 30> LateralSystem{
         {"سيستم دوگانه يا ترکيبي :  -قاب خمشي فولادي متوسط+مهاربندهمگراي ويژه فولادي",
          {6.0f, 2.5f, 5.0f, 70.0f}},
         {"سيستم کنسولي :  -سازه هاي فولادي متوسط يا بتن مسلح ويژه", {2.0f, 1.5f, 2.0f, 10.0f}},
-    }},
-    {6.0f, 0.0f, 0.0f, 0.0f},
-};
+    },
+    {6.0f, 0.0f, 0.0f, 0.0f});
 
 }  // namespace seismic

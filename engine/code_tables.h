@@ -81,6 +81,8 @@ struct LateralSystemValues {
     float Hmax;  // metres; shown only, never compared with the height
 };
 
+// Each count is its table's number of rows; a table defined with another number of rows
+// does not compile.
 extern const CodeTable<HazardZoneValues, 4> HazardZone;
 extern const CodeTable<HazardLevelValues, 2> HazardLevel;
 extern const CodeTable<SpectrumParameters, 5> SoilType;

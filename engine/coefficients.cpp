@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design_spectrum.h"
+#include "number_text.h"
 #include "portable_pow.h"
 #include "precision.h"
 #include "shown_decimals.h"
@@ -10,6 +11,15 @@
 namespace seismic {
 
 namespace {
+
+// Cmin as a share of A · I.
+constexpr double kLowerBoundShare = 0.12;
+
+// The lower bound's formula as the calculation sheet prints it, with the share above.
+std::string_view LowerBoundFormula() {
+    static const std::string formula = ShortestText(kLowerBoundShare) + " × {A} × {I}";
+    return formula;
+}
 
 CodeValues LookUp(int zone, int soil, int importance, int lateralSystem, int hazardLevel) {
     return {.A = HazardZone.lookup(zone).A,
@@ -97,7 +107,7 @@ float DistributionExponentAsSingle(float T, Steps* steps) {
     return K;
 }
 
-// C = A·B·I / Ru, never below Cmin = 0.12·A·I.
+// C = A·B·I / Ru, never below Cmin (LowerBoundOfC).
 void DescribeCoefficient(const CodeValues& code, const CoefficientResult& r, float formulaC,
                          Steps* steps) {
     if (steps == nullptr) return;
@@ -113,7 +123,7 @@ void DescribeCoefficient(const CodeValues& code, const CoefficientResult& r, flo
                        I,
                        {"Ru", code.system.Ru, Precision::Single}},
                       C});
-    steps->push_back({StepKind::LowerBound, "", "0.12 × {A} × {I}", {A, I}, Cmin});
+    steps->push_back({StepKind::LowerBound, "", LowerBoundFormula(), {A, I}, Cmin});
     const bool bounded = formulaC < r.Cmin;
     steps->push_back({StepKind::GoverningCoefficient,
                       bounded ? "{C} < {Cmin}" : "{C} ≥ {Cmin}",
@@ -136,7 +146,7 @@ Outcome<CoefficientResult> CoefficientsForPeriod(float T, float W, const CodeVal
     r.B = spectrum->B;
     const float formulaC = DesignAcceleration(r.B, code.A, code.I, code.system.Ru);
     r.C = formulaC;
-    r.Cmin = (code.A * 0.12) * code.I;
+    r.Cmin = LowerBoundOfC(code.A, code.I);
     if (r.C < r.Cmin) r.C = Single(r.Cmin);
     DescribeCoefficient(code, r, formulaC, steps);
     r.V = Single(static_cast<double>(W) * r.C);
@@ -188,6 +198,10 @@ Outcome<ExplainedCoefficients> Explained(const Outcome<CoefficientResult>& resul
 }
 
 }  // namespace
+
+double LowerBoundOfC(float A, float I) {
+    return (A * kLowerBoundShare) * I;
+}
 
 Outcome<CoefficientResult> ComputeEmpiricalCoefficients(const EmpiricalInputs& in) {
     return Empirical(in, EmpiricalCodeValues(in), nullptr);

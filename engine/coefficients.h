@@ -39,7 +39,7 @@ struct CoefficientResult {
     double N;     // spectrum correction factor
     float B;      // reflection factor
     float C;      // seismic coefficient, never below Cmin
-    double Cmin;  // lower bound of C, 0.12 * A * I
+    double Cmin;  // lower bound of C (LowerBoundOfC)
     float V;      // base shear, ton
     float K;      // exponent of the vertical distribution
     float Ru;
@@ -47,6 +47,10 @@ struct CoefficientResult {
     float Cd;
     float Hmax;  // m
 };
+
+// The lower bound of the seismic coefficient C for a zone's A and an importance
+// factor I: 0.12 · A · I, in double precision.
+double LowerBoundOfC(float A, float I);
 
 // What the chosen rows stood for: the values the calculation looked up, the tables'
 // values for no row included.

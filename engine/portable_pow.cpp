@@ -650,22 +650,9 @@ Exp2TableRow MakeExp2TableRow(int j) {
 }  // namespace pow_internal
 
 double PortablePow(double x, double y) {
-#ifdef SEISMIC_YARDSTICK_SYSTEM_POW
-    // Only for the benchmarks' yardstick build (bench/CMakeLists.txt), which measures
-    // the engine with the system's pow in its place; never in the program.
-    return std::pow(x, y);
-#else
     double result = 0.0;
     if (FastPowerInto(x, y, result)) return result;
     return pow_internal::PowerFrom(Path::Quick, x, y);
-#endif
-}
-
-double PowerOfSingle(float x, double y) {
-    if (!(x >= 0.0f) || !(y >= kLowestSingleExponent && y <= kHighestSingleExponent)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return PortablePow(x, y);
 }
 
 }  // namespace seismic

@@ -24,6 +24,8 @@
 // infinities, NaN, negative bases) are those of std::pow.
 #pragma once
 
+#include <limits>
+
 namespace seismic {
 
 double PortablePow(double x, double y);
@@ -35,7 +37,13 @@ inline constexpr double kHighestSingleExponent = 2.0;
 
 // x^y, correctly rounded, for a single x of 0 or above and y from 0.5 to 2; outside
 // that domain, where the rounding is not assured, NaN, which every calculation refuses
-// as a result out of range.
-double PowerOfSingle(float x, double y);
+// as a result out of range. Inline, so that a build with another PortablePow (the
+// benchmarks' yardstick, bench/system_pow.cpp) keeps the same domain.
+inline double PowerOfSingle(float x, double y) {
+    if (!(x >= 0.0f) || !(y >= kLowestSingleExponent && y <= kHighestSingleExponent)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return PortablePow(x, y);
+}
 
 }  // namespace seismic

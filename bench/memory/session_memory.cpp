@@ -26,15 +26,9 @@
 
 #include "application.h"
 #include "controls.h"
-#include "form_eq.h"
-#include "form_kontrol.h"
 #include "form_mains.h"
-#include "form_pahnebandi.h"
-#include "form_tarvo.h"
-#include "form_tarvotahlili.h"
-#include "form_tarvozb.h"
-#include "form_teif.h"
-#include "window.h"
+#include "heavy_storeys.h"
+#include "program_windows.h"
 #include "zoom.h"
 
 namespace {
@@ -92,16 +86,7 @@ void OpenComputeClose(QWidget* main, const Entries& entries) {
         }
         window->close();
     });
-    ui::OpenModal<Window>(main);
-}
-
-QStringList HeavyStoreys() {
-    QStringList boxes{"Text3=0.1234", "Text4=2.5", "Text5=40", "Text13=98765.43"};
-    for (int row = 0; row < 35; ++row) {
-        boxes << QStringLiteral("Text1(%1)=12345.67").arg(row)
-              << QStringLiteral("Text2(%1)=3.25").arg(row);
-    }
-    return boxes;
+    ui::Open<Window>(main);
 }
 
 const QString kDrifts = QStringLiteral(
@@ -126,7 +111,7 @@ void Cycle(QWidget* main) {
                {"List1=1", "List6=1", "List2=0", "List8=0", "List4=0", "List3=2", "List7=4"},
                {}});
     OpenComputeClose<ui::Form_Tarvozb>(main, {{"Text1=0.65"}, {"List3=2"}, {}});
-    OpenComputeClose<ui::Form_EQ>(main, {HeavyStoreys(), {}, {}});
+    OpenComputeClose<ui::Form_EQ>(main, {testing_cases::HeavyStoreys(), {}, {}});
     OpenComputeClose<ui::Form_Teif>(
         main,
         {{"Text1=4", "Text2=0.02"}, {"List1=2", "List2=0", "List3=0", "List4=0", "List5=4"}, {}});

@@ -1,6 +1,11 @@
 #include "code_tables.h"
 
+#include <set>
+#include <string_view>
+
 #include <gtest/gtest.h>
+
+#include "lateral_systems.h"
 
 namespace seismic {
 namespace {
@@ -47,32 +52,73 @@ TEST(CodeTables, TypeIvRowsDifferOnlyInSAndS0) {
     EXPECT_EQ(highHazard.S0, 1.1);
 }
 
+// Systems the code gives the same factors keep rows and names of their own.
 TEST(CodeTables, RowsWithEqualFactorsStayDistinct) {
-    for (auto [a, b] : {std::pair{15, 18}, std::pair{23, 24}, std::pair{26, 28}}) {
-        const LateralSystemValues& x = LateralSystem.lookup(a);
-        const LateralSystemValues& y = LateralSystem.lookup(b);
-        EXPECT_EQ(x.Ru, y.Ru);
-        EXPECT_EQ(x.Omega0, y.Omega0);
-        EXPECT_EQ(x.Cd, y.Cd);
-        EXPECT_EQ(x.Hmax, y.Hmax);
-        EXPECT_NE(LateralSystem.text(a), LateralSystem.text(b));
+    int equalPairs = 0;
+    for (int a = 0; a < LateralSystem.size(); ++a) {
+        for (int b = a + 1; b < LateralSystem.size(); ++b) {
+            const LateralSystemValues& x = LateralSystem.lookup(a);
+            const LateralSystemValues& y = LateralSystem.lookup(b);
+            if (x.Ru != y.Ru || x.Omega0 != y.Omega0 || x.Cd != y.Cd || x.Hmax != y.Hmax) continue;
+            ++equalPairs;
+            EXPECT_NE(LateralSystem.text(a), LateralSystem.text(b));
+        }
+    }
+    EXPECT_GT(equalPairs, 0);
+}
+
+// Every row of every table has a name of its own, as its list shows it.
+template <class Values, std::size_t Count>
+void ExpectNamedRows(const CodeTable<Values, Count>& table) {
+    std::set<std::string_view> names;
+    for (int row = 0; row < table.size(); ++row) {
+        EXPECT_FALSE(table.text(row).empty()) << row;
+        EXPECT_TRUE(names.insert(table.text(row)).second) << table.text(row);
     }
 }
 
-TEST(CodeTables, RowCountsAndTextsAsTheListsShowThem) {
-    EXPECT_EQ(LateralSystem.size(), 30);
-    EXPECT_EQ(SoilType.size(), 5);
-    EXPECT_EQ(PeriodSystem.size(), 5);
-    EXPECT_EQ(LateralSystem.text(18), "سيستم قاب خمشي:  - فولادي ويژه");
-    EXPECT_EQ(LateralSystem.text(1), "سيستم ديوارهاي باربر :     - ديوار برشي بتن مسلح متوسط");
+TEST(CodeTables, EveryRowNamedOnce) {
+    ExpectNamedRows(HazardZone);
+    ExpectNamedRows(HazardLevel);
+    ExpectNamedRows(SoilType);
+    ExpectNamedRows(ImportanceGroup);
+    ExpectNamedRows(PeriodSystem);
+    ExpectNamedRows(InfillRestraint);
+    ExpectNamedRows(PeriodIncrease);
+    ExpectNamedRows(LateralSystem);
+}
+
+TEST(CodeTables, TextsAsTheListsShowThem) {
     EXPECT_EQ(SoilType.text(2), "III تيپ");
     EXPECT_EQ(ImportanceGroup.text(2), "گروه 3  - ضريب اهميت 1");
     EXPECT_EQ(HazardZone.text(0), "A=0.35  پهنه با خطر نسبي خيلي زياد");
-    const LateralSystemValues& cantilever = LateralSystem.lookup(29);
-    EXPECT_EQ(cantilever.Ru, 2.0f);
-    EXPECT_EQ(cantilever.Omega0, 1.5f);
-    EXPECT_EQ(cantilever.Hmax, 10.0f);
 }
+
+// The factors of a lateral system, found by its name.
+struct SystemFactors {
+    std::string_view name;
+    LateralSystemValues factors;
+};
+
+class LateralSystemFactors : public testing::TestWithParam<SystemFactors> {};
+
+TEST_P(LateralSystemFactors, AsTheCodeGivesThem) {
+    const SystemFactors& expected = GetParam();
+    const LateralSystemValues& system =
+        LateralSystem.lookup(testing_cases::LateralSystemRow(expected.name));
+    EXPECT_EQ(system.Ru, expected.factors.Ru);
+    EXPECT_EQ(system.Omega0, expected.factors.Omega0);
+    EXPECT_EQ(system.Cd, expected.factors.Cd);
+    EXPECT_EQ(system.Hmax, expected.factors.Hmax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, LateralSystemFactors,
+    testing::Values(SystemFactors{"سيستم قاب خمشي:  - فولادي ويژه", {7.5f, 3.0f, 5.5f, 200.0f}},
+                    SystemFactors{"سيستم ديوارهاي باربر :     - ديوار برشي بتن مسلح متوسط",
+                                  {4.0f, 2.5f, 4.0f, 50.0f}},
+                    SystemFactors{"سيستم کنسولي :  -سازه هاي فولادي متوسط يا بتن مسلح ويژه",
+                                  {2.0f, 1.5f, 2.0f, 10.0f}}));
 
 }  // namespace
 }  // namespace seismic

@@ -8,6 +8,8 @@
 #include "coefficient_cases.h"
 #include "number_text.h"
 
+namespace lateral = testing_cases::lateral;
+
 namespace seismic {
 namespace {
 
@@ -224,20 +226,22 @@ TEST(AnalyticalCoefficients, KeepsTheExponentBetweenOneAndTwo) {
 }
 
 TEST(AnalyticalCoefficients, AgreesWithTheEmpiricalCalculationForTheSamePeriod) {
-    const auto empirical = ComputeEmpiricalCoefficients({.H = 20.0f,
-                                                         .W = 2500.0f,
-                                                         .zone = 1,
-                                                         .soil = 2,
-                                                         .importance = 1,
-                                                         .lateralSystem = 22,
-                                                         .hazardLevel = 1});
-    const auto analytical = ComputeAnalyticalCoefficients({.T = 0.7f,
-                                                           .W = 2500.0f,
-                                                           .zone = 1,
-                                                           .soil = 2,
-                                                           .importance = 1,
-                                                           .lateralSystem = 22,
-                                                           .hazardLevel = 1});
+    const auto empirical = ComputeEmpiricalCoefficients(
+        {.H = 20.0f,
+         .W = 2500.0f,
+         .zone = 1,
+         .soil = 2,
+         .importance = 1,
+         .lateralSystem = lateral::kIntermediateConcreteFrameAndSpecialWall,
+         .hazardLevel = 1});
+    const auto analytical = ComputeAnalyticalCoefficients(
+        {.T = 0.7f,
+         .W = 2500.0f,
+         .zone = 1,
+         .soil = 2,
+         .importance = 1,
+         .lateralSystem = lateral::kIntermediateConcreteFrameAndSpecialWall,
+         .hazardLevel = 1});
     EXPECT_EQ(empirical->B, analytical->B);
     EXPECT_EQ(empirical->C, analytical->C);
     EXPECT_EQ(empirical->V, analytical->V);

@@ -8,6 +8,9 @@
 #include "code_tables.h"
 #include "coefficients.h"
 #include "design_spectrum.h"
+#include "lateral_systems.h"
+
+namespace lateral = testing_cases::lateral;
 
 namespace seismic {
 namespace {
@@ -137,8 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A·B·I/Ru is the seismic coefficient's arithmetic without its lower bound: it equals
 // the analytical C wherever that bound does not govern, and stays below it elsewhere.
 TEST(SpectrumTable, DesignAccelerationIsTheCoefficientWithoutItsLowerBound) {
-    const SpectrumChoices choices{
-        .soil = 2, .hazardLevel = 0, .zone = 1, .importance = 0, .lateralSystem = 15};
+    const SpectrumChoices choices{.soil = 2,
+                                  .hazardLevel = 0,
+                                  .zone = 1,
+                                  .importance = 0,
+                                  .lateralSystem = lateral::kSpecialConcreteMomentFrame};
     const auto table = ComputeSpectrumTable(Table(choices, 10.0f, 20));
     ASSERT_TRUE(table.ok());
     int bounded = 0;
@@ -184,13 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
         // No rows: A = 0.35, I = 1, Ru = 6, soil II plateau B = 2.5.
         AccelerationCase{"NoRows", {.soil = 1}, 0.3f, static_cast<float>(2.5 * 0.35f / 6)},
         // Zone 0.35, group 1 (I = 1.4), cantilever system (Ru = 2).
-        AccelerationCase{"StiffestChoice",
-                         {.soil = 1, .zone = 0, .importance = 0, .lateralSystem = 29},
-                         0.3f,
-                         static_cast<float>(((2.5 * 0.35f) * 1.4f) / 2)},
+        AccelerationCase{
+            "StiffestChoice",
+            {.soil = 1, .zone = 0, .importance = 0, .lateralSystem = lateral::kCantilever},
+            0.3f,
+            static_cast<float>(((2.5 * 0.35f) * 1.4f) / 2)},
         // At T = 0 the acceleration follows B = S0 = 1 of soil I.
         AccelerationCase{"ZeroPeriod",
-                         {.soil = 0, .zone = 3, .importance = 3, .lateralSystem = 18},
+                         {.soil = 0,
+                          .zone = 3,
+                          .importance = 3,
+                          .lateralSystem = lateral::kSpecialSteelMomentFrame},
                          0.0f,
                          static_cast<float>(((1.0 * 0.2f) * 0.8f) / 7.5f)}),
     [](const testing::TestParamInfo<AccelerationCase>& info) { return info.param.name; });

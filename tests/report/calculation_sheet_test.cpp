@@ -23,6 +23,8 @@
 #include "shown_decimals.h"
 #include "storey_report.h"
 
+namespace lateral = testing_cases::lateral;
+
 using report::ReportLine;
 using report::ReportPage;
 using testing_report::WhenModalOpens;
@@ -256,13 +258,14 @@ class CalculationSheetTest : public QObject {
         QTest::addRow("empirical, no row")
             << report::EmpiricalSheetPage(Empirical({.H = 20, .W = 2500})) << Fullest() << false;
         QTest::addRow("analytical, longest rows")
-            << report::AnalyticalSheetPage(Analytical({.T = 0.05f,
-                                                       .W = 98765.4f,
-                                                       .zone = 3,
-                                                       .soil = 3,
-                                                       .importance = 3,
-                                                       .lateralSystem = 22,
-                                                       .hazardLevel = 1}))
+            << report::AnalyticalSheetPage(
+                   Analytical({.T = 0.05f,
+                               .W = 98765.4f,
+                               .zone = 3,
+                               .soil = 3,
+                               .importance = 3,
+                               .lateralSystem = lateral::kIntermediateConcreteFrameAndSpecialWall,
+                               .hazardLevel = 1}))
             << Fullest() << false;
         QTest::addRow("35 storeys")
             << report::StoreyDistributionPage(Distribution(Storeys(35, 3))) << kTypical << false;

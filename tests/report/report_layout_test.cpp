@@ -18,6 +18,7 @@
 #include "identifications.h"
 #include "printing.h"
 #include "report_line.h"
+#include "report_lines.h"
 #include "storey_report.h"
 
 using report::FieldSource;
@@ -65,9 +66,12 @@ FieldSource AnalyticalFields() {
                        common.selectedRow};
 }
 
+testing_report::PageBuilder Builder(Report report) {
+    return report == Report::Empirical ? report::EmpiricalReportPage : report::AnalyticalReportPage;
+}
+
 std::vector<ReportLine> Page(Report report) {
-    return report == Report::Empirical ? report::EmpiricalReportPage(ComputedFields())
-                                       : report::AnalyticalReportPage(AnalyticalFields());
+    return Builder(report)(report == Report::Empirical ? ComputedFields() : AnalyticalFields());
 }
 
 // An A4 sheet at 100 dots per inch, to lay pages out for.
@@ -78,11 +82,11 @@ QImage Device() {
     return image;
 }
 
-// Where `fragment` of line `line` (counted from 1) lands across the device: the middle
-// of its glyphs; -1 when the line does not hold it.
+// Where `fragment` of the line at `line` lands across the device: the middle of its
+// glyphs; -1 when the line does not hold it.
 double MiddleOf(const std::vector<PlacedPiece>& placed, int line, const QString& fragment) {
     for (const PlacedPiece& piece : placed) {
-        if (piece.line != std::size_t(line - 1)) continue;
+        if (piece.line != std::size_t(line)) continue;
         const int at = int(piece.layout->text().indexOf(fragment));
         if (at < 0) continue;
         const QTextLine text = piece.textLine();
@@ -375,45 +379,51 @@ class ReportLayoutTest : public QObject {
     // number) is read as one fragment.
     void linesReadInOrder_data() {
         QTest::addColumn<Report>("report");
-        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("line");  // the field it shows, or its own text
         QTest::addColumn<QStringList>("readingOrder");
         const auto E = Report::Empirical;
         const auto A = Report::Analytical;
-        QTest::addRow("title") << E << 1
+        QTest::addRow("title") << E << "K,C"
                                << QStringList{"محاسبه ضرايب", "K,C", "براساس استاندارد", "2800",
                                               "ويرايش"};
-        QTest::addRow("analytical title") << A << 1 << QStringList{"محاسبه ضرايب", "K,C", "براساس"};
+        QTest::addRow("analytical title")
+            << A << "K,C" << QStringList{"محاسبه ضرايب", "K,C", "براساس"};
         QTest::addRow("period from the analysis")
-            << A << 4 << QStringList{"زمان تناوب تحليلي از خروجي", "Etabs"};
-        QTest::addRow("25 percent") << E << 12 << QStringList{"زمان تناوب تجربي", "25", "درصد"};
-        QTest::addRow("soil row") << E << 15 << QStringList{"تيپ", "IV", "خطر نسبي متوسط"};
+            << A << "زمان تناوب تحليلي از خروجي"
+            << QStringList{"زمان تناوب تحليلي از خروجي", "Etabs"};
+        QTest::addRow("25 percent")
+            << E << "25 درصد" << QStringList{"زمان تناوب تجربي", "25", "درصد"};
+        QTest::addRow("soil row") << E << "List3" << QStringList{"تيپ", "IV", "خطر نسبي متوسط"};
         QTest::addRow("soil row and caption")
-            << A << 11 << QStringList{"تيپ زمين", "IV", "خطر نسبي متوسط"};
-        QTest::addRow("importance row") << E << 11 << QStringList{"گروه", "1", "ضريب اهميت", "1/4"};
-        QTest::addRow("T and B") << E << 19
+            << A << "List3" << QStringList{"تيپ زمين", "IV", "خطر نسبي متوسط"};
+        QTest::addRow("importance row")
+            << E << "List4" << QStringList{"گروه", "1", "ضريب اهميت", "1/4"};
+        QTest::addRow("T and B") << E << "Text3"
                                  << QStringList{"ضريب بازتاب", "B = 1.857", "زمان تناوب تجربي",
                                                 "T = 0.7", "ثانيه"};
         QTest::addRow("analytical T")
-            << A << 14 << QStringList{"زمان تحليلي", "T(Etabs ) = 0.85", "ثانيه"};
+            << A << "Text3" << QStringList{"زمان تحليلي", "T(Etabs ) = 0.85", "ثانيه"};
         QTest::addRow("C for ETABS")
-            << E << 20 << QStringList{"ضريب زلزله", "C = 0.1083", "براي استفاده در", "ETABS"};
+            << E << "Text9" << QStringList{"ضريب زلزله", "C = 0.1083", "براي استفاده در", "ETABS"};
         QTest::addRow("K for ETABS and Cmin")
-            << E << 21
+            << E << "Text5"
             << QStringList{"ضريب زلزله حداقل", "C= 0.042", "K = 1.1", "براي استفاده در", "ETABS"};
-        QTest::addRow("infill") << A << 8 << QStringList{"آيا ميانقاب", "ميکند", "بلي"};
+        QTest::addRow("infill") << A << "List1" << QStringList{"آيا ميانقاب", "ميکند", "بلي"};
         QTest::addRow("note on 1.25 T")
-            << A << 18 << QStringList{"ضرايب فوق", "اگر", "1.25T>T(Etabs)", "باشد", "ميشود"};
+            << A << "Text7" << QStringList{"ضرايب فوق", "اگر", "1.25T>T(Etabs)", "باشد", "ميشود"};
     }
 
     void linesReadInOrder() {
         QFETCH(Report, report);
-        QFETCH(int, line);
+        QFETCH(QString, line);
         QFETCH(QStringList, readingOrder);
         QImage device = Device();
         const std::vector<PlacedPiece> placed = report::LayOutPage(Page(report), &device);
+        const int index = testing_report::LineShowing(Builder(report), line);
+        QVERIFY2(index >= 0, qPrintable("no line shows " + line));
         double previous = std::numeric_limits<double>::infinity();
         for (const QString& fragment : readingOrder) {
-            const double middle = MiddleOf(placed, line, fragment);
+            const double middle = MiddleOf(placed, index, fragment);
             QVERIFY2(middle >= 0, qPrintable("no " + fragment));
             QVERIFY2(middle < previous, qPrintable(fragment + " is not left of the one before"));
             previous = middle;

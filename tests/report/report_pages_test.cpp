@@ -5,14 +5,16 @@
 #include <QtTest>
 
 #include "coefficient_reports.h"
+#include "factor_labels.h"
+#include "report_lines.h"
 
 using report::FieldSource;
 using report::ReportLine;
+using testing_report::Field;
+using testing_report::MarkerFields;
+using testing_report::PageBuilder;
 
 namespace {
-
-constexpr desktop::Face kNazanin = desktop::Face::ReportNazanin;
-constexpr desktop::Face kArial = desktop::Face::ReportArial;
 
 // A field source answering from fixed maps; names it does not hold read as empty.
 FieldSource FakeFields(const QMap<QString, QString>& texts, const QMap<QString, QString>& rows) {
@@ -20,23 +22,6 @@ FieldSource FakeFields(const QMap<QString, QString>& texts, const QMap<QString, 
                        [rows](const QString& name) { return rows.value(name); }};
 }
 
-// Every field reads as its own name in angle brackets and every list as its name in
-// square brackets, both with a space at each end, so a table shows which source fills
-// each piece and that nothing is trimmed.
-FieldSource MarkerFields() {
-    return FieldSource{[](const QString& name) { return " <" + name + "> "; },
-                       [](const QString& name) { return " [" + name + "] "; }};
-}
-
-QString Field(const QString& name) {
-    return " <" + name + "> ";
-}
-QString Row(const QString& name) {
-    return " [" + name + "] ";
-}
-QString Hyphens(int count) {
-    return QString(count, u'-');
-}
 QString Spaces(int count) {
     return QString(count, u' ');
 }
@@ -65,29 +50,6 @@ QString Describe(int number, const ReportLine& line) {
         .arg(line.pieces.join(QStringLiteral("»«")));
 }
 
-QStringList Describe(const std::vector<ReportLine>& page) {
-    QStringList lines;
-    for (std::size_t i = 0; i < page.size(); ++i) lines << Describe(int(i) + 1, page[i]);
-    return lines;
-}
-
-const QString kTitle = QStringLiteral("براساس استاندارد 2800 ويرايش 4 K,C  محاسبه ضرايب ");
-const QString kResults = QStringLiteral(" نتايج محاسبات ");
-
-// The factor lines, the same on both pages, close them: the program's name is the
-// sheet's, not the page's.
-const std::vector<ReportLine> kFactorLines = {
-    {2, 21, kNazanin, 14, {Field("Label1(14)"), " = ", Field("Label1(19)")}},
-    {2, 22, kNazanin, 14, {Field("Label1(15)"), " = ", Field("Label1(22)")}},
-    {2, 23, kNazanin, 14, {Field("Label1(16)"), " = ", Field("Label1(21)")}},
-    {2, 24, kNazanin, 14, {Field("Label1(17)"), " = ", Field("Label1(20)")}},
-};
-
-std::vector<ReportLine> WithFactorLines(std::vector<ReportLine> page) {
-    page.insert(page.end(), kFactorLines.begin(), kFactorLines.end());
-    return page;
-}
-
 // The texts the windows hold right after opening: the typed numbers, blank factor
 // labels, empty results, no list row selected.
 FieldSource OpeningFields(const QString& text1) {
@@ -102,104 +64,92 @@ enum class Report { Empirical, Analytical };
 
 }  // namespace
 
+Q_DECLARE_METATYPE(PageBuilder)
+
 class ReportPagesTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void empiricalPageFollowsItsTable() {
-        const std::vector<ReportLine> expected = WithFactorLines({
-            {2, 2.5, kNazanin, 25, {kTitle}, Qt::LeftToRight},
-            {2, 4, kNazanin, 16, {" وزن ساختمان "}},
-            {8, 4, kNazanin, 16, {Field("Text2"), " ton"}},
-            {2, 5, kNazanin, 16, {" ارتفاع ساختمان "}},
-            {8, 5, kNazanin, 16, {Field("Text1"), " m"}},
-            {2, 6, kArial, 14, {Hyphens(105)}},
-            {2, 6.5, kNazanin, 20, {Row("List5")}},
-            {2, 8, kNazanin, 14, {"  آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟ "}},
-            {10, 8, kNazanin, 14, {Row("List1")}},
-            {2, 9, kNazanin, 14, {Row("List2")}},
-            {4, 10, kNazanin, 14, {Row("List4")}},
-            {2, 11, kNazanin, 14, {" زمان تناوب تجربي به مقدار 25 درصد"}, Qt::RightToLeft},
-            {10, 11, kNazanin, 14, {Row("List7")}},
-            {2, 12, kNazanin, 14, {" تيپ زمين "}},
-            {10, 12, kNazanin, 14, {Row("List3")}, Qt::LeftToRight},
-            {3, 13, kNazanin, 14, {Row("List8"), " نوع پهنه با "}},
-            {2, 15, kNazanin, 14, {Row("List6")}},
-            {2, 16, kNazanin, 14, {Hyphens(32) + kResults + Hyphens(27)}},
-            {2, 17, kNazanin, 12, {Field("Text3"), Spaces(21), Field("Text6")}},
-            {2, 18, kNazanin, 16, {Field("Text9"), Field("Text8")}},
-            {1.5, 19, kNazanin, 16, {Field("Text5"), Spaces(16), Field("Text7")}},
-            {2, 20, kNazanin, 14, {Hyphens(70)}},
-        });
-        QCOMPARE(expected.size(), std::size_t(26));
-        QCOMPARE(expected[17].pieces.front().size(), 74);
-        QCOMPARE(Describe(report::EmpiricalReportPage(MarkerFields())), Describe(expected));
+    // The lines run down the page in the order they are listed, each inside the page.
+    void linesRunDownThePage_data() {
+        QTest::addColumn<PageBuilder>("build");
+        QTest::newRow("empirical") << PageBuilder(report::EmpiricalReportPage);
+        QTest::newRow("analytical") << PageBuilder(report::AnalyticalReportPage);
     }
 
-    void analyticalPageFollowsItsTable() {
-        const std::vector<ReportLine> expected = WithFactorLines({
-            {2, 2.5, kNazanin, 25, {kTitle}, Qt::LeftToRight},
-            {2, 4, kNazanin, 16, {" وزن ساختمان "}},
-            {8, 4, kNazanin, 16, {Field("Text2"), " ton"}},
-            {2, 5, kNazanin, 16, {" Etabs زمان تناوب تحليلي از خروجي "}, Qt::LeftToRight},
-            {9, 5, kNazanin, 16, {Field("Text1"), " ثانيه"}},
-            {1, 6, kNazanin, 16, {Hyphens(79)}},
-            {2, 6.7, kNazanin, 20, {Row("List6")}},
-            {2, 8, kNazanin, 16, {Row("List1"), "آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟"}},
-            {2, 9, kNazanin, 14, {Row("List2")}},
-            {4, 10, kNazanin, 14, {Row("List4")}},
-            {3, 11, kNazanin, 14, {Row("List3"), " تيپ زمين "}, Qt::LeftToRight},
-            {3, 12, kNazanin, 14, {Row("List8"), " نوع پهنه با "}},
-            {1, 14, kNazanin, 14, {Hyphens(43) + kResults + Hyphens(42)}},
-            {2, 15, kNazanin, 12, {Field("Text3"), Spaces(24), Field("Text6")}},
-            {2, 16, kNazanin, 16, {Field("Text9"), Spaces(2), Field("Text8")}},
-            {2, 17, kNazanin, 16, {Field("Text5")}},
-            {2, 18, kNazanin, 14, {Field("Text10")}},
-            {1, 19, kNazanin, 14, {Field("Text12"), Field("Text11"), Field("Text7")}},
-            {1, 20, kNazanin, 14, {Hyphens(99)}},
-        });
-        QCOMPARE(expected.size(), std::size_t(23));
-        QCOMPARE(expected[12].pieces.front().size(), 100);
-        QCOMPARE(Describe(report::AnalyticalReportPage(MarkerFields())), Describe(expected));
+    void linesRunDownThePage() {
+        QFETCH(PageBuilder, build);
+        const std::vector<ReportLine> page = build(MarkerFields());
+        QVERIFY(!page.empty());
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            QVERIFY2(page[i].x >= 0 && page[i].y >= 0, qPrintable(Describe(int(i) + 1, page[i])));
+            if (i > 0) {
+                QVERIFY2(page[i].y >= page[i - 1].y, qPrintable(Describe(int(i) + 1, page[i])));
+            }
+        }
+    }
+
+    // Both pages close with the lateral system's factors, each its caption, " = " and its
+    // value, read from the window's labels in pairs.
+    void bothPagesCloseWithTheFactors() {
+        const std::vector<ReportLine> empirical = report::EmpiricalReportPage(MarkerFields());
+        const std::vector<ReportLine> analytical = report::AnalyticalReportPage(MarkerFields());
+        const std::size_t count = std::size(desktop::kFactorLabels);
+        QVERIFY(empirical.size() > count && analytical.size() > count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const ReportLine& line = empirical[empirical.size() - count + k];
+            const desktop::FactorLabels& factor = desktop::kFactorLabels[k];
+            QCOMPARE(line.pieces, (QStringList{Field(factor.name), " = ", Field(factor.value)}));
+            QCOMPARE(Describe(0, analytical[analytical.size() - count + k]), Describe(0, line));
+        }
     }
 
     // Printing before any calculation: the typed numbers, blank list lines and only the
     // separators of the result and factor lines.
     void pagesRightAfterOpening_data() {
         QTest::addColumn<Report>("report");
-        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QStringList>("lines");  // each by the field it shows (report_lines.h)
         QTest::addColumn<QString>("text");
         const auto E = Report::Empirical;
         const auto A = Report::Analytical;
-        QTest::addRow("empirical weight") << E << QList<int>{3} << "2500 ton";
-        QTest::addRow("empirical height") << E << QList<int>{5} << "20 m";
-        QTest::addRow("empirical lists") << E << QList<int>{7, 9, 10, 11, 13, 15, 17} << "";
-        QTest::addRow("empirical hazard level") << E << QList<int>{16} << " نوع پهنه با ";
-        QTest::addRow("empirical T and B") << E << QList<int>{19} << Spaces(21);
-        QTest::addRow("empirical C") << E << QList<int>{20} << "";
-        QTest::addRow("empirical K and Cmin") << E << QList<int>{21} << Spaces(16);
-        QTest::addRow("empirical factors") << E << QList<int>{23, 24, 25, 26} << "  =  ";
-        QTest::addRow("analytical weight") << A << QList<int>{3} << "2500 ton";
-        QTest::addRow("analytical period") << A << QList<int>{5} << "2 ثانيه";
-        QTest::addRow("analytical lists") << A << QList<int>{7, 9, 10} << "";
+        const QStringList factors{"Label1(14)", "Label1(15)", "Label1(16)", "Label1(17)"};
+        QTest::addRow("empirical weight") << E << QStringList{"Text2"} << "2500 ton";
+        QTest::addRow("empirical height") << E << QStringList{"Text1"} << "20 m";
+        QTest::addRow("empirical lists")
+            << E << QStringList{"List5", "List1", "List2", "List4", "List7", "List3", "List6"}
+            << "";
+        QTest::addRow("empirical hazard level") << E << QStringList{"List8"} << " نوع پهنه با ";
+        QTest::addRow("empirical T and B") << E << QStringList{"Text3"} << Spaces(21);
+        QTest::addRow("empirical C") << E << QStringList{"Text9"} << "";
+        QTest::addRow("empirical K and Cmin") << E << QStringList{"Text5"} << Spaces(16);
+        QTest::addRow("empirical factors") << E << factors << "  =  ";
+        QTest::addRow("analytical weight") << A << QStringList{"Text2"} << "2500 ton";
+        QTest::addRow("analytical period") << A << QStringList{"Text1"} << "2 ثانيه";
+        QTest::addRow("analytical lists") << A << QStringList{"List6", "List2", "List4"} << "";
         QTest::addRow("analytical infill")
-            << A << QList<int>{8} << "آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟";
-        QTest::addRow("analytical soil") << A << QList<int>{11} << " تيپ زمين ";
-        QTest::addRow("analytical hazard level") << A << QList<int>{12} << " نوع پهنه با ";
-        QTest::addRow("analytical T and B") << A << QList<int>{14} << Spaces(24);
-        QTest::addRow("analytical C") << A << QList<int>{15} << Spaces(2);
-        QTest::addRow("analytical K, Cmin, note") << A << QList<int>{16, 17, 18} << "";
-        QTest::addRow("analytical factors") << A << QList<int>{20, 21, 22, 23} << "  =  ";
+            << A << QStringList{"List1"} << "آيا ميانقاب مانع براي حرکت قاب ايجاد ميکند ؟";
+        QTest::addRow("analytical soil") << A << QStringList{"List3"} << " تيپ زمين ";
+        QTest::addRow("analytical hazard level") << A << QStringList{"List8"} << " نوع پهنه با ";
+        QTest::addRow("analytical T and B") << A << QStringList{"Text3"} << Spaces(24);
+        QTest::addRow("analytical C") << A << QStringList{"Text9"} << Spaces(2);
+        QTest::addRow("analytical K, Cmin, note")
+            << A << QStringList{"Text5", "Text10", "Text7"} << "";
+        QTest::addRow("analytical factors") << A << factors << "  =  ";
     }
 
     void pagesRightAfterOpening() {
         QFETCH(Report, report);
-        QFETCH(QList<int>, lines);
+        QFETCH(QStringList, lines);
         QFETCH(QString, text);
-        const std::vector<ReportLine> page = report == Report::Empirical
-                                                 ? report::EmpiricalReportPage(OpeningFields("20"))
-                                                 : report::AnalyticalReportPage(OpeningFields("2"));
-        for (int number : lines) QCOMPARE(page.at(number - 1).pieces.join(""), text);
+        const bool empirical = report == Report::Empirical;
+        const PageBuilder build =
+            empirical ? report::EmpiricalReportPage : report::AnalyticalReportPage;
+        const std::vector<ReportLine> page = build(OpeningFields(empirical ? "20" : "2"));
+        for (const QString& key : lines) {
+            const int line = testing_report::LineShowing(build, key);
+            QVERIFY2(line >= 0, qPrintable("no line shows " + key));
+            QCOMPARE(page.at(line).pieces.join(""), text);
+        }
     }
 
     // The live-window adapter reads boxes, labels and list selections by name, exactly

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <QLineEdit>
@@ -13,14 +14,17 @@
 
 #include "application.h"
 #include "coefficient_reports.h"
+#include "controls.h"
 #include "form_eq.h"
 #include "form_tarvo.h"
 #include "form_tarvotahlili.h"
 #include "print_actions.h"
+#include "report_lines.h"
 #include "zoom.h"
 
 using report::FieldSource;
 using report::ReportLine;
+using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 
 namespace {
 
@@ -98,6 +102,9 @@ QString BoxText(const QWidget* window, const char* name) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(WindowFactory)
+Q_DECLARE_METATYPE(testing_report::PageBuilder)
+
 // The reports read the real windows by their controls' names.
 class WindowsReportTest : public QObject {
     Q_OBJECT
@@ -127,7 +134,7 @@ class WindowsReportTest : public QObject {
         const std::vector<ReportLine> page =
             report::EmpiricalReportPage(report::WindowFields(&window));
         QCOMPARE(EmptyPieces(page), QStringList());
-        QCOMPARE(page[8].pieces,
+        QCOMPARE(page[testing_report::LineShowing(report::EmpiricalReportPage, "List1")].pieces,
                  QStringList{window.findChild<QListWidget*>("List1")->item(0)->text()});
     }
 
@@ -137,10 +144,55 @@ class WindowsReportTest : public QObject {
         const std::vector<ReportLine> page =
             report::AnalyticalReportPage(report::WindowFields(&window));
         QCOMPARE(EmptyPieces(page), QStringList());
-        QCOMPARE(page[17].pieces.join(""),
-                 QStringLiteral("باشد براي طراحي المان استفاده ميشود"
-                                "1.25T>T(Etabs) "
-                                "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر"));
+        QCOMPARE(
+            page[testing_report::LineShowing(report::AnalyticalReportPage, "Text7")].pieces.join(
+                ""),
+            QStringLiteral("باشد براي طراحي المان استفاده ميشود"
+                           "1.25T>T(Etabs) "
+                           "ضرايب فوق براي کنترل تغيير مکان سازه و برخي موارد اگر"));
+    }
+
+    // Every field a page reads is a control of its window, read once, and every result
+    // of the window is on its page but those shown there through another field.
+    void everyResultOnThePageOnce_data() {
+        QTest::addColumn<WindowFactory>("make");
+        QTest::addColumn<testing_report::PageBuilder>("build");
+        QTest::addColumn<QStringList>("shownOtherwise");
+        // The empirical window repeats the typed height and the chosen system's name;
+        // the analytical page shows the system only through its factors. Neither page
+        // prints the window's base-shear line: V is the calculation sheet's.
+        QTest::newRow("empirical")
+            << WindowFactory([] { return std::unique_ptr<QWidget>(new ui::Form_Tarvo(nullptr)); })
+            << testing_report::PageBuilder(report::EmpiricalReportPage)
+            << QStringList{"Text11", "Label1(5)", "Text4"};
+        QTest::newRow("analytical") << WindowFactory([] {
+            return std::unique_ptr<QWidget>(new ui::Form_Tarvotahlili(nullptr));
+        }) << testing_report::PageBuilder(report::AnalyticalReportPage)
+                                    << QStringList{"Label1(1)", "Text4"};
+    }
+
+    void everyResultOnThePageOnce() {
+        QFETCH(WindowFactory, make);
+        QFETCH(testing_report::PageBuilder, build);
+        QFETCH(QStringList, shownOtherwise);
+        const std::unique_ptr<QWidget> window = make();
+        // Every piece the fields filled, by the name of its field.
+        QMap<QString, int> read;
+        const QRegularExpression marker(QStringLiteral("^ [<\\[](.+)[>\\]] $"));
+        for (const ReportLine& line : build(testing_report::MarkerFields())) {
+            for (const QString& piece : line.pieces) {
+                const QRegularExpressionMatch match = marker.match(piece);
+                if (match.hasMatch()) ++read[match.captured(1)];
+            }
+        }
+        for (auto it = read.cbegin(); it != read.cend(); ++it) {
+            QVERIFY2(window->findChild<QWidget*>(it.key()) != nullptr, qPrintable(it.key()));
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+        }
+        for (const QWidget* output : ui::ControlsWithRole(window.get(), ui::Role::Output)) {
+            const QString name = output->objectName();
+            QVERIFY2(read.contains(name) != shownOtherwise.contains(name), qPrintable(name));
+        }
     }
 
     // The page is the same whatever the window's zoom: its places, faces and sizes are

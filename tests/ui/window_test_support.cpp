@@ -1,5 +1,8 @@
 #include "window_test_support.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -17,18 +20,14 @@
 #include "application.h"
 #include "cell_grid.h"
 #include "controls.h"
-#include "form_c1.h"
-#include "form_c3.h"
-#include "form_des.h"
 #include "form_eq.h"
-#include "form_kontrol.h"
-#include "form_mains.h"
-#include "form_pahnebandi.h"
 #include "form_tarvo.h"
 #include "form_tarvotahlili.h"
 #include "form_tarvozb.h"
 #include "form_teif.h"
-#include "form_z.h"
+#include "heavy_storeys.h"
+#include "lateral_systems.h"
+#include "program_windows.h"
 #include "text_direction.h"
 #include "text_fit.h"
 #include "zoom.h"
@@ -121,21 +120,11 @@ QString TooLongNumber() {
 }
 
 QList<NamedWindow> EveryWindow() {
-    return {
-        {"main", Make<ui::Form_MAINS>()},
-        {"empirical", Make<ui::Form_Tarvo>()},
-        {"analytical", Make<ui::Form_Tarvotahlili>()},
-        {"spectral", Make<ui::Form_Tarvozb>()},
-        {"storeys", Make<ui::Form_EQ>()},
-        {"whole spectrum", Make<ui::Form_Teif>()},
-        {"shape factor high", Make<ui::form_Z1>()},
-        {"shape factor low", Make<ui::form_Z2>()},
-        {"zoning map", Make<ui::Form_PAHNEBANDI>()},
-        {"period note", Make<ui::Form_C1>()},
-        {"letter", Make<ui::Form_C3>()},
-        {"companion", Make<ui::Form_des>()},
-        {"after analysis", Make<ui::Form_Kontrol>()},
-    };
+    QList<NamedWindow> windows;
+    for (const ui::ProgramWindow& window : ui::ProgramWindows()) {
+        windows.append({window.make()->objectName(), window.make});
+    }
+    return windows;
 }
 
 void Enter(QWidget* window, const Entries& entries) {
@@ -149,51 +138,36 @@ void Enter(QWidget* window, const Entries& entries) {
     }
 }
 
-namespace {
-
-// Every storey of a 35-storey building weighs 12345.67 t: the weight boxes, the total
-// weight and the forces are as long as the window's numbers get.
-QStringList HeavyStoreys() {
-    QStringList boxes{"Text3=0.1234", "Text4=2.5", "Text5=40", "Text13=98765.43"};
-    for (int row = 0; row < 35; ++row) {
-        boxes << QStringLiteral("Text1(%1)=12345.67").arg(row)
-              << QStringLiteral("Text2(%1)=3.25").arg(row);
-    }
-    return boxes;
-}
-
-// The row of the longest name of a lateral system.
-const QString kLongestSystem = QStringLiteral("4");
-
-}  // namespace
+namespace {}  // namespace
 
 void AddWalkRows() {
+    const QString longestSystem = QString::number(testing_cases::LongestLateralSystemRow());
     QTest::addColumn<WindowFactory>("make");
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<bool>("compute");
     for (const NamedWindow& window : EveryWindow()) {
-        QTest::newRow(window.name) << window.make << Entries{} << false;
+        QTest::newRow(qPrintable(window.name)) << window.make << Entries{} << false;
     }
     QTest::newRow("empirical, tall heavy building")
         << Make<ui::Form_Tarvo>()
         << Entries{{"Text1=187.654", "Text2=987654.3"},
                    {"List1=0", "List5=1", "List7=1", "List2=0", "List8=0", "List4=0", "List3=4",
-                    "List6=" + kLongestSystem}}
+                    "List6=" + longestSystem}}
         << true;
     QTest::newRow("analytical, long period and heavy building")
         << Make<ui::Form_Tarvotahlili>()
         << Entries{{"Text2=987654.3", "Text1=0.0123"},
                    {"List1=1", "List6=1", "List2=0", "List8=0", "List4=0", "List3=4",
-                    "List7=" + kLongestSystem}}
+                    "List7=" + longestSystem}}
         << true;
     QTest::newRow("spectral, soil IV")
         << Make<ui::Form_Tarvozb>() << Entries{{"Text1=0.0123"}, {"List3=4"}} << true;
     QTest::newRow("storeys, 35 of 12345.67 t")
-        << Make<ui::Form_EQ>() << Entries{HeavyStoreys(), {}} << true;
+        << Make<ui::Form_EQ>() << Entries{testing_cases::HeavyStoreys(), {}} << true;
     QTest::newRow("whole spectrum, refused last period")
         << Make<ui::Form_Teif>()
         << Entries{{"Text1=12345.67", "Text2=abc"},
-                   {"List1=4", "List2=0", "List3=0", "List4=0", "List5=" + kLongestSystem}}
+                   {"List1=4", "List2=0", "List3=0", "List4=0", "List5=" + longestSystem}}
         << false;
 }
 
@@ -225,6 +199,23 @@ std::unique_ptr<QWidget> OpenWalkRow(const WindowFactory& make, const Entries& e
     return window;
 }
 
+int VisibleRows(const QListWidget* list) {
+    const QRect viewport = list->viewport()->rect();
+    int visible = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rowBox = list->visualItemRect(list->item(row));
+        const bool whole = rowBox.top() >= viewport.top() && rowBox.bottom() <= viewport.bottom() &&
+                           rowBox.left() >= viewport.left() && rowBox.right() <= viewport.right();
+        if (whole && ui::RowInkFits(list, row, rowBox)) ++visible;
+    }
+    return visible;
+}
+
+int WholeRowsHeld(const QListWidget* list, double requestedPoints) {
+    const int whole = static_cast<int>(std::floor(ui::RowsHeld(list, requestedPoints)));
+    return std::clamp(whole, 1, std::max(1, list->count()));
+}
+
 QStringList CutTexts(const QWidget* window) {
     // 11 logical pixels: points are the desktop's, 96 logical pixels to the inch.
     constexpr double kSmallestPixels = 11.0;
@@ -242,7 +233,7 @@ QStringList CutTexts(const QWidget* window) {
         }
         if (const auto* list = qobject_cast<const QListWidget*>(control)) {
             const int fewest = std::min(ui::kFewestRowsShown, list->count());
-            const int visible = ui::VisibleRows(list);
+            const int visible = VisibleRows(list);
             if (visible < fewest) {
                 cut << QStringLiteral("%1: %2 of %3 rows visible")
                            .arg(list->objectName())

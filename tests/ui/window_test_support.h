@@ -28,9 +28,10 @@ WindowFactory Make() {
 // Configures the test's application as the program configures its own.
 void ConfigureTestApplication();
 
-// Every window of the program, by a short name, for the tests that walk them all.
+// Every window of the program (program_windows.h), by its object name, for the tests
+// that walk them all.
 struct NamedWindow {
-    const char* name;
+    QString name;
     WindowFactory make;
 };
 QList<NamedWindow> EveryWindow();
@@ -56,6 +57,14 @@ void AddWalkRows();
 // has been told why).
 std::unique_ptr<QWidget> OpenWalkRow(const WindowFactory& make, const Entries& entries,
                                      bool compute, bool fitToScreen = false);
+
+// The rows of `list` shown whole, their text included: a row whose descender or accent
+// is cut, or runs under the focus frame or past the list's width, does not count.
+int VisibleRows(const QListWidget* list);
+
+// The rows the list's rectangle held whole in the face asked for at `requestedPoints`:
+// the fewest a fitted list shows.
+int WholeRowsHeld(const QListWidget* list, double requestedPoints);
 
 // Every text of `window` that is cut by its box, drawn smaller than its window asks
 // (at its zoom's text scale) or smaller than 11 logical pixels, and every list that

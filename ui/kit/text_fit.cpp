@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "text_adapt.h"
 #include "zoom.h"
 
 namespace ui {
@@ -165,10 +166,14 @@ int LinesPerRow(const QListWidget* list, int width) {
     return lines;
 }
 
+}  // namespace
+
 bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox) {
     return InkInside(list->item(row)->text(), list->font(), RowTextBox(list, rowBox),
                      Qt::AlignVCenter, list->wordWrap());
 }
+
+namespace {
 
 // A control's wrapping as it was built, kept when fitting first turns wrapping on, so
 // that a later, shorter text or a larger zoom starts again from it.
@@ -370,9 +375,8 @@ class SideBySideKeys : public QObject {
     QListWidget* list_;
 };
 
-// The control as laid out, its text wrapping as built; then, where its text does not
-// fit, wrapping where its box holds the lines, else growing into the free space beside
-// it: wider on one line, then taller, wrapping where it can.
+}  // namespace
+
 void AdaptToText(QWidget* control) {
     if (control->property(kBuiltWrapProperty).isValid()) {
         SetWraps(control, control->property(kBuiltWrapProperty).toBool());
@@ -393,8 +397,6 @@ void AdaptToText(QWidget* control) {
         });
 }
 
-}  // namespace
-
 double RowsHeld(const QListWidget* list, double requestedPoints) {
     const double originalLine = kOriginalLineHeight * requestedPoints * PixelsPerPoint();
     const double designHeight = list->contentsRect().height() / ZoomOf(list);
@@ -412,15 +414,7 @@ int IntendedRows(const QListWidget* list, double requestedPoints) {
     return std::clamp(rows, 1, count);
 }
 
-int WholeRowsHeld(const QListWidget* list, double requestedPoints) {
-    const int whole = static_cast<int>(std::floor(RowsHeld(list, requestedPoints)));
-    return std::clamp(whole, 1, std::max(1, list->count()));
-}
-
-void FitListRows(QListWidget* list, double requestedPoints) {
-#ifdef SEISMIC_YARDSTICK_NO_FITTING  // the re-opening benchmark's yardstick only
-    return;
-#endif
+void AdaptListRows(QListWidget* list, double requestedPoints) {
     if (list->count() == 0) return;
     SetRequestedFont(list, RequestedFont(list));
     const QRect laidOut = LaidOutRect(list);
@@ -488,18 +482,6 @@ void FitListRows(QListWidget* list, double requestedPoints) {
     for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(row);
 }
 
-int VisibleRows(const QListWidget* list) {
-    const QRect viewport = list->viewport()->rect();
-    int visible = 0;
-    for (int row = 0; row < list->count(); ++row) {
-        const QRect rowBox = list->visualItemRect(list->item(row));
-        const bool whole = rowBox.top() >= viewport.top() && rowBox.bottom() <= viewport.bottom() &&
-                           rowBox.left() >= viewport.left() && rowBox.right() <= viewport.right();
-        if (whole && RowInkFits(list, row, rowBox)) ++visible;
-    }
-    return visible;
-}
-
 bool TextFits(const QWidget* control) {
     return TextFitsIn(control, control->font());
 }
@@ -526,14 +508,6 @@ bool TextFitsIn(const QWidget* control, const QFont& font) {
         return InkInside(box->text(), font, LineEditTextBox(box), Qt::AlignVCenter, false);
     }
     return true;
-}
-
-void FitText(QWidget* control, const QFont& font) {
-    // A new face relays the control out and repaints it; the same face need not.
-    if (!(font.resolve(control->font()) == control->font())) control->setFont(font);
-#ifndef SEISMIC_YARDSTICK_NO_FITTING  // emptied for the re-opening benchmark's yardstick
-    AdaptToText(control);
-#endif
 }
 
 QString WrappedToolTip(const QString& tip, TextDirection direction) {

@@ -14,6 +14,7 @@
 #include "text_direction.h"
 
 class QListWidget;
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -41,9 +42,6 @@ double RowsHeld(const QListWidget* list, double requestedPoints);
 // anyway, the rows it held whole. Never more than the list has, never fewer than one.
 int IntendedRows(const QListWidget* list, double requestedPoints);
 
-// The rows the list's rectangle held whole: the fewest a fitted list shows.
-int WholeRowsHeld(const QListWidget* list, double requestedPoints);
-
 // Gives the list its requested face at the window's text scale and the intended rows
 // an equal share of its height, each row's text wholly inside its row; where the rows
 // are too low for that, it shows fewer, taller rows, but never fewer than
@@ -51,9 +49,9 @@ int WholeRowsHeld(const QListWidget* list, double requestedPoints);
 // downward first. The list scrolls a row at a time.
 void FitListRows(QListWidget* list, double requestedPoints);
 
-// The rows shown whole, their text included: a row whose descender or accent is cut,
-// or runs under the focus frame or past the list's width, does not count.
-int VisibleRows(const QListWidget* list);
+// True when the text of the list's row lies wholly inside `rowBox`, clear of the focus
+// frame, its descenders and accents included: what FitListRows fits every row to.
+bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox);
 
 // Gives a label, button or line edit the face `font` and its laid-out rectangle, then,
 // where its text does not fit (TextFits), lets the control adapt: a caption or button

@@ -15,17 +15,12 @@
 
 #include "building.h"
 #include "controls.h"
-#include "form_eq.h"
-#include "form_kontrol.h"
-#include "form_tarvo.h"
-#include "form_tarvotahlili.h"
-#include "form_tarvozb.h"
-#include "form_teif.h"
 #include "held_keys.h"
 #include "identification.h"
 #include "messages.h"
 #include "print_actions.h"
 #include "printing.h"
+#include "program_windows.h"
 #include "safe_file.h"
 #include "save_dialog.h"
 #include "user_settings.h"
@@ -40,11 +35,6 @@ constexpr qsizetype kRecentCount = 6;
 const QString kFilter = QStringLiteral("ساختمان Seismic 2800 (*.%1)").arg(desktop::kBuildingSuffix);
 const QString kNotOpened = QStringLiteral("فايل ساختمان باز نشد");
 const QString kNotSaved = QStringLiteral("فايل ساختمان ذخيره نشد");
-
-template <class Window>
-BuildingWindow Entry(const char* name) {
-    return {QString::fromLatin1(name), [] { return std::make_unique<Window>(nullptr); }};
-}
 
 QString AskOpenPath(QWidget* over) {
     QFileDialog dialog(over, QStringLiteral("باز کردن فايل ساختمان"), QDir::homePath(),
@@ -131,11 +121,14 @@ bool WriteTo(QWidget* over, const QString& path) {
 }  // namespace
 
 const std::vector<BuildingWindow>& BuildingWindows() {
-    static const std::vector<BuildingWindow> windows{
-        Entry<Form_Tarvo>("Form_Tarvo"),     Entry<Form_Tarvotahlili>("Form_Tarvotahlili"),
-        Entry<Form_Tarvozb>("Form_Tarvozb"), Entry<Form_EQ>("Form_EQ"),
-        Entry<Form_Teif>("Form_Teif"),       Entry<Form_Kontrol>("Form_Kontrol"),
-    };
+    // Each named as its controls are found, by its object name.
+    static const std::vector<BuildingWindow> windows = [] {
+        std::vector<BuildingWindow> kept;
+        for (const ProgramWindow& window : ProgramWindows()) {
+            if (window.keptInBuilding) kept.push_back({window.make()->objectName(), window.make});
+        }
+        return kept;
+    }();
     return windows;
 }
 

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace ui {
 
-// The windows a building holds a part of, each made fresh with no opener.
+// The windows a building holds a part of (program_windows.h), by their object names,
+// each made fresh with no opener.
 struct BuildingWindow {
     QString name;
     std::function<std::unique_ptr<QWidget>()> make;

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "controls.h"
-#include "form_tarvotahlili.h"
+#include "program_windows.h"
 
 namespace ui {
 
@@ -33,7 +33,7 @@ Form_C1::Form_C1(QWidget* opener)
                      kCalculatorFace,
                      QStringLiteral(" براساس زمان تناوب تحليلي   C,K  محاسبه"),
                      Role::Command,
-                     [this] { OpenModal<Form_Tarvotahlili>(this); },
+                     [this] { Open<Form_Tarvotahlili>(this); },
                      QString(),
                      false,
                      // "C,K" is read after "محاسبه" only left to right.

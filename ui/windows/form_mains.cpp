@@ -14,14 +14,8 @@
 #include "building_commands.h"
 
 #include "controls.h"
-#include "form_c3.h"
-#include "form_des.h"
-#include "form_kontrol.h"
-#include "form_tarvo.h"
-#include "form_tarvotahlili.h"
-#include "form_tarvozb.h"
-#include "form_teif.h"
 #include "palette.h"
+#include "program_windows.h"
 #include "twips.h"
 #include "window.h"
 
@@ -107,23 +101,22 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
     QPushButton* empirical = AddButton(
         this,
         Calculator("Command2", QStringLiteral("همراه با محاسبه زمان تناوب تجربي سازه  C,K محاسبه"),
-                   4440, TextDirection::LeftToRight, [this] { OpenModal<Form_Tarvo>(this); }));
+                   4440, TextDirection::LeftToRight, [this] { Open<Form_Tarvo>(this); }));
     QPushButton* analytical = AddButton(
         this,
         Calculator("Command7", QStringLiteral("براساس زمان تناوب تحليلي  سازه C,K  محاسبه"), 5160,
-                   TextDirection::LeftToRight, [this] { OpenModal<Form_Tarvotahlili>(this); }));
+                   TextDirection::LeftToRight, [this] { Open<Form_Tarvotahlili>(this); }));
     QPushButton* spectral = AddButton(
         this,
         Calculator("Command8",
                    QStringLiteral("جهت رسم منحني طيف سازهT براساس مقادير مختلف  B محاسبه مقادير"),
-                   5880, TextDirection::LeftToRight, [this] { OpenModal<Form_Tarvozb>(this); }));
-    QPushButton* wholeSpectrum = AddButton(
-        this, Calculator("Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600,
-                         TextDirection::RightToLeft, [this] { OpenModal<Form_Teif>(this); }));
+                   5880, TextDirection::LeftToRight, [this] { Open<Form_Tarvozb>(this); }));
+    QPushButton* wholeSpectrum =
+        AddButton(this, Calculator("Command3", QStringLiteral("جدول و نمودار کامل طيف طرح"), 6600,
+                                   TextDirection::RightToLeft, [this] { Open<Form_Teif>(this); }));
     QPushButton* checks = AddButton(
-        this,
-        Calculator("CommandChecks", QStringLiteral("کنترل هاي پس از تحليل از جدول هاي ETABS"), 7320,
-                   TextDirection::RightToLeft, [this] { OpenModal<Form_Kontrol>(this); }));
+        this, Calculator("CommandChecks", QStringLiteral("کنترل هاي پس از تحليل از جدول هاي ETABS"),
+                         7320, TextDirection::RightToLeft, [this] { Open<Form_Kontrol>(this); }));
     const Button information[] = {
         {"Command1",
          {6120, 8160, 4695, 615},
@@ -131,7 +124,7 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
          kOrangeFace,
          QStringLiteral("صحبتي کوتاه با مهندسين عزيزي که از نرم افزار استفاده ميکنند"),
          Role::Command,
-         [this] { OpenModal<Form_C3>(this); },
+         [this] { Open<Form_C3>(this); },
          kToolTip},
         {"Command10",
          {10920, 8160, 2175, 615},
@@ -139,7 +132,7 @@ Form_MAINS::Form_MAINS(QWidget* parent) : QWidget(parent) {
          kOrangeFace,
          QStringLiteral("Bamdor"),
          Role::Command,
-         [this] { OpenModal<Form_des>(this); },
+         [this] { Open<Form_des>(this); },
          kToolTip,
          false,
          TextDirection::LeftToRight},

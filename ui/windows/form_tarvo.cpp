@@ -10,13 +10,11 @@
 #include "code_tables.h"
 #include "coefficient_reports.h"
 #include "control_tables.h"
-#include "form_c1.h"
-#include "form_eq.h"
-#include "form_pahnebandi.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
 #include "print_actions.h"
+#include "program_windows.h"
 #include "refusals.h"
 #include "shown_decimals.h"
 #include "sketch.h"
@@ -320,14 +318,14 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          kOrangeFace,
          QStringLiteral("نقشه پهنه بندي خطر نسبي زلزله"),
          Role::Command,
-         [this] { OpenModal<Form_PAHNEBANDI>(this); }},
+         [this] { Open<Form_PAHNEBANDI>(this); }},
         {"Command2",
          {7800, 8760, 3135, 510},
          mehr975,
          kOrangeFace,
          QStringLiteral("توزيع نيروي زلزله در تراز طبقات"),
          Role::Command,
-         [this] { OpenModal<Form_EQ>(this); }},
+         [this] { Open<Form_EQ>(this); }},
         PrintButton(this, "Command3", {11040, 8760, 2055, 510}, kUnicode975Bold),
         {"Command5",
          {3960, 2640, 2055, 1545},
@@ -335,7 +333,7 @@ Form_Tarvo::Form_Tarvo(QWidget* opener)
          kOrangeFace,
          QStringLiteral("تذکر مهم :  در خصوص افزايش 25 درصدي زمان تناوب تجربي"),
          Role::Command,
-         [this] { OpenModal<Form_C1>(this); },
+         [this] { Open<Form_C1>(this); },
          kClickTip,
          true},
     };

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "design_spectrum.h"
-#include "form_z.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
+#include "program_windows.h"
 #include "refusals.h"
 #include "shown_decimals.h"
 #include "stale_results.h"
@@ -153,7 +153,7 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
          kOrangeFace,
          QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي زياد وخيلي زياد"),
          Role::Command,
-         [this] { OpenModal<form_Z1>(this); },
+         [this] { Open<form_Z1>(this); },
          kRunTip,
          false,
          kLeftToRight},
@@ -163,7 +163,7 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
          kOrangeFace,
          QStringLiteral("(B1)  نمودار ضريب شکل طيف براي زمينهاي باخطر نسبي کم و متوسط"),
          Role::Command,
-         [this] { OpenModal<form_Z2>(this); },
+         [this] { Open<form_Z2>(this); },
          kRunTip,
          false,
          kLeftToRight},

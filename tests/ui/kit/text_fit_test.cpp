@@ -132,11 +132,11 @@ class TextFitTest : public QObject {
         const double originalRow = ui::kOriginalLineHeight * points * 96 / 72;
         const int frame = list.frameWidth();
         list.resize(400 * zoom, int(originalRow * heldRows100 / 100 * zoom) + 2 * frame);
-        QCOMPARE(ui::WholeRowsHeld(&list, points), std::clamp(heldRows100 / 100, 1, rows));
+        QCOMPARE(testing_ui::WholeRowsHeld(&list, points), std::clamp(heldRows100 / 100, 1, rows));
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         ui::FitListRows(&list, points);
-        QCOMPARE(ui::VisibleRows(&list), shown);
+        QCOMPARE(testing_ui::VisibleRows(&list), shown);
         QCOMPARE(list.font().pointSizeF(), ui::DrawnFont(&list).pointSizeF());
         QVERIFY(list.font().pointSizeF() >= points);
         QCOMPARE(list.flow() == QListView::LeftToRight, sideBySide);

@@ -195,7 +195,7 @@ class WindowKitTest : public QObject {
     void everyNumberBoxIsGuarded_data() {
         QTest::addColumn<Factory>("make");
         for (const testing_ui::NamedWindow& window : testing_ui::EveryWindow()) {
-            QTest::newRow(window.name) << window.make;
+            QTest::newRow(qPrintable(window.name)) << window.make;
         }
     }
 

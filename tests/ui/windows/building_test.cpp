@@ -32,6 +32,7 @@
 #include "form_tarvozb.h"
 #include "form_teif.h"
 #include "numbers.h"
+#include "program_windows.h"
 #include "window_test_support.h"
 
 using testing_ui::Find;
@@ -508,7 +509,8 @@ class BuildingTest : public QObject {
         QVERIFY(!ui::BuildingDossier(desktop::Building{}));
     }
 
-    // The file's rules come from the windows: every building window has its inputs.
+    // The file's rules come from the windows: every building window has its inputs,
+    // and every window of the program with inputs is a building window.
     void everyWindowHasItsRules() {
         const desktop::BuildingSchema& schema = ui::ProgramSchema();
         QCOMPARE(schema.windows.size(), ui::BuildingWindows().size());
@@ -516,6 +518,11 @@ class BuildingTest : public QObject {
             QVERIFY2(!rule.inputs.empty(), qPrintable(rule.name));
         }
         QVERIFY(schema.lateralSystems > 0);
+        for (const ui::ProgramWindow& entry : ui::ProgramWindows()) {
+            const std::unique_ptr<QWidget> window = entry.make();
+            QVERIFY2(ui::RuleOfWindow(window.get()).inputs.empty() != entry.keptInBuilding,
+                     qPrintable(window->objectName()));
+        }
     }
 };
 

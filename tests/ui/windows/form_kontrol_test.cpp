@@ -19,10 +19,13 @@
 #include "code_tables.h"
 #include "direction_marks.h"
 #include "form_kontrol.h"
+#include "lateral_systems.h"
 #include "print_actions.h"
 #include "text_fit.h"
 #include "utf8_text.h"
 #include "window_test_support.h"
+
+namespace lateral = testing_cases::lateral;
 
 using testing_ui::Find;
 
@@ -116,7 +119,8 @@ class FormKontrolTest : public QObject {
         ui::Form_Kontrol window(nullptr);
         Paste(&window, "TextDrifts", kCurrentDrifts);
         Paste(&window, "TextTorsion", kOlderTorsion);
-        Find<QListWidget>(&window, "List6")->setCurrentRow(18);  // special steel frame, Cd 5.5
+        Find<QListWidget>(&window, "List6")
+            ->setCurrentRow(lateral::kSpecialSteelMomentFrame);  // Cd 5.5
         Press(&window);
         QVERIFY(window.findChild<QMessageBox*>("refusalMessage") == nullptr);
 
@@ -165,7 +169,7 @@ class FormKontrolTest : public QObject {
         ui::Form_Kontrol window(nullptr);
         Paste(&window, "TextDrifts", kCurrentDrifts);
         Paste(&window, "TextTorsion", kOlderTorsion);
-        Find<QListWidget>(&window, "List6")->setCurrentRow(18);
+        Find<QListWidget>(&window, "List6")->setCurrentRow(lateral::kSpecialSteelMomentFrame);
         Press(&window);
         QVERIFY(window.findChild<QMessageBox*>("refusalMessage") == nullptr);
         const QStringList before = testing_ui::AllTexts(&window);
@@ -450,7 +454,7 @@ class FormKontrolTest : public QObject {
         ui::Form_Kontrol window(nullptr);
         Paste(&window, "TextDrifts", kCurrentDrifts);
         Paste(&window, "TextTorsion", kOlderTorsion);
-        Find<QListWidget>(&window, "List6")->setCurrentRow(18);
+        Find<QListWidget>(&window, "List6")->setCurrentRow(lateral::kSpecialSteelMomentFrame);
         QTemporaryDir folder;
         const QString pdf = folder.filePath("checks.pdf");
         const report::PrintChannel channel{

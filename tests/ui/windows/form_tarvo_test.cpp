@@ -6,15 +6,24 @@
 #include <QtTest>
 
 #include "form_tarvo.h"
+#include "lateral_systems.h"
+#include "lower_bound_text.h"
 #include "refusals.h"
 #include "twips.h"
 #include "window_test_support.h"
+
+namespace lateral = testing_cases::lateral;
 
 using testing_ui::AllTexts;
 using testing_ui::Find;
 using testing_ui::TextOf;
 
 namespace {
+
+// The code's lower bound of C for the rows chosen, as the window writes it.
+QString LowerBound(int zone, int importance) {
+    return QString::fromStdString(testing_cases::LowerBoundText(zone, importance));
+}
 
 // The list rows to select, -1 leaving a list without a selected row.
 struct Choices {
@@ -78,9 +87,10 @@ class FormTarvoTest : public QObject {
              {"List1", "List2", "List3", "List4", "List5", "List6", "List7", "List8"}) {
             QVERIFY2(Find<QListWidget>(&window, name)->selectedItems().isEmpty(), name);
         }
-        QCOMPARE(Find<QListWidget>(&window, "List6")->count(), 30);
-        QCOMPARE(Find<QListWidget>(&window, "List6")->item(18)->text(),
-                 QStringLiteral("سيستم قاب خمشي:  - فولادي ويژه"));
+        QCOMPARE(Find<QListWidget>(&window, "List6")->count(), seismic::LateralSystem.size());
+        QCOMPARE(
+            Find<QListWidget>(&window, "List6")->item(lateral::kSpecialSteelMomentFrame)->text(),
+            QStringLiteral("سيستم قاب خمشي:  - فولادي ويژه"));
         // Results empty, the eight factor labels a single space.
         QStringList opening(9, QString());
         opening << QStringList(8, QStringLiteral(" "));
@@ -93,7 +103,7 @@ class FormTarvoTest : public QObject {
         ui::Form_Tarvo window(nullptr);
         Compute(&window);
         QCOMPARE(Outputs(&window), (QStringList{
-                                       QStringLiteral("    ضريب زلزله حداقل C= 0.042"),
+                                       "    ضريب زلزله حداقل C= " + LowerBound(-1, -1),
                                        QStringLiteral(" زمان تناوب تجربي  T = 0.7 ثانيه "),
                                        QStringLiteral(" برش پايه  V = 270.8    ton "),
                                        QStringLiteral(" ضريب زلزله C = 0.1083"),
@@ -129,13 +139,19 @@ class FormTarvoTest : public QObject {
         steelFrame.soil = 1;
         steelFrame.importance = 2;
         steelFrame.periodSystem = 0;
-        steelFrame.lateralSystem = 18;
+        steelFrame.lateralSystem = lateral::kSpecialSteelMomentFrame;
         steelFrame.increase = 0;
         steelFrame.hazardLevel = 0;
         QTest::newRow("special steel moment frame")
             << "20"
             << "2500" << steelFrame
-            << QStringList{"0.042", "0.6053", "246", "0.0984", "2.109", "20", "1.053"}
+            << QStringList{LowerBound(steelFrame.zone, steelFrame.importance),
+                           "0.6053",
+                           "246",
+                           "0.0984",
+                           "2.109",
+                           "20",
+                           "1.053"}
             << QStringList{"7.5", "3", "5.5", "200m"};
 
         Choices noHeightLimit;
@@ -143,7 +159,7 @@ class FormTarvoTest : public QObject {
         QTest::newRow("Hmax 0, typed height kept to 3 decimals")
             << "12.3456"
             << "2500" << noHeightLimit
-            << QStringList{"0.042", "0.7", "464.3", "0.1857", "1.857", "12.346", "1.1"}
+            << QStringList{LowerBound(-1, -1), "0.7", "464.3", "0.1857", "1.857", "12.346", "1.1"}
             << QStringList{"3.5", "2.5", "3.5", "0m"};
 
         Choices increasedToTs;
@@ -151,13 +167,19 @@ class FormTarvoTest : public QObject {
         increasedToTs.soil = 1;
         increasedToTs.importance = 2;
         increasedToTs.periodSystem = 3;
-        increasedToTs.lateralSystem = 13;
+        increasedToTs.lateralSystem = lateral::kOrdinarySteelConcentricBraces;
         increasedToTs.increase = 1;
         increasedToTs.hazardLevel = 1;
         QTest::newRow("increased period lands on Ts: B 2.5, K 1")
             << "16"
             << "1000" << increasedToTs
-            << QStringList{"0.03", "0.5", "178.6", "0.1786", "2.5", "16", "1"}
+            << QStringList{LowerBound(increasedToTs.zone, increasedToTs.importance),
+                           "0.5",
+                           "178.6",
+                           "0.1786",
+                           "2.5",
+                           "16",
+                           "1"}
             << QStringList{"3.5", "2", "3.5", "15m"};
 
         Choices tallConcrete;
@@ -166,12 +188,13 @@ class FormTarvoTest : public QObject {
         tallConcrete.soil = 0;
         tallConcrete.importance = 2;
         tallConcrete.periodSystem = 1;
-        tallConcrete.lateralSystem = 15;
+        tallConcrete.lateralSystem = lateral::kSpecialConcreteMomentFrame;
         tallConcrete.hazardLevel = 0;
+        const QString tallLowerBound = LowerBound(tallConcrete.zone, tallConcrete.importance);
         QTest::newRow("lower bound governs C: V 840, K 2")
             << "200"
             << "20000" << tallConcrete
-            << QStringList{"0.042", "5.887", "840", "0.042", "0.289", "200", "2"}
+            << QStringList{tallLowerBound, "5.887", "840", tallLowerBound, "0.289", "200", "2"}
             << QStringList{"7.5", "3", "5.5", "200m"};
     }
 
@@ -239,7 +262,7 @@ class FormTarvoTest : public QObject {
         QFETCH(seismic::Refusal, reason);
 
         ui::Form_Tarvo window(nullptr);
-        Choose(&window, Choices{.lateralSystem = 18});
+        Choose(&window, Choices{.lateralSystem = lateral::kSpecialSteelMomentFrame});
         Compute(&window);  // results on show, so a stray write would be seen
         Find<QLineEdit>(&window, "Text1")->setText(height);
         Find<QLineEdit>(&window, "Text2")->setText(weight);
@@ -286,7 +309,8 @@ class FormTarvoTest : public QObject {
         Compute(&window);
         const QStringList results = Outputs(&window);
         Find<QLineEdit>(&window, "Text1")->setText("35");
-        Choose(&window, Choices{.periodSystem = 1, .lateralSystem = 18});
+        Choose(&window,
+               Choices{.periodSystem = 1, .lateralSystem = lateral::kSpecialSteelMomentFrame});
         QCOMPARE(Outputs(&window), results);
     }
 

@@ -6,10 +6,14 @@
 #include <QtTest>
 
 #include "form_tarvotahlili.h"
+#include "lateral_systems.h"
+#include "lower_bound_text.h"
 #include "refusals.h"
 #include "text_direction.h"
 #include "twips.h"
 #include "window_test_support.h"
+
+namespace lateral = testing_cases::lateral;
 
 using testing_ui::Find;
 using testing_ui::TextOf;
@@ -17,6 +21,11 @@ using testing_ui::TextOf;
 namespace {
 
 using Texts = QMap<QString, QString>;
+
+// The code's lower bound of C for the rows chosen, as the window writes it.
+QString LowerBound(int zone, int importance) {
+    return QString::fromStdString(testing_cases::LowerBoundText(zone, importance));
+}
 
 // The typed numbers and the rows of the five lists that feed the calculation.
 struct Inputs {
@@ -102,8 +111,8 @@ class FormTarvotahliliTest : public QObject {
         QCOMPARE(rowText("List4", 0), QStringLiteral("گروه 1- ضريب اهميت 1/4"));
         QCOMPARE(rowText("List4", 1), QStringLiteral("گروه 2 - ضريب اهميت 1/2"));
         QCOMPARE(rowText("List4", 2), QStringLiteral("گروه 3 - ضريب اهميت 1"));
-        QCOMPARE(Find<QListWidget>(&window, "List7")->count(), 30);
-        QCOMPARE(Find<QListWidget>(&window, "List6")->count(), 5);
+        QCOMPARE(Find<QListWidget>(&window, "List7")->count(), seismic::LateralSystem.size());
+        QCOMPARE(Find<QListWidget>(&window, "List6")->count(), seismic::PeriodSystem.size());
     }
 
     void computeWritesTheSentences_data() {
@@ -113,7 +122,7 @@ class FormTarvotahliliTest : public QObject {
         QTest::newRow("opening values, no rows")
             << Inputs{}
             << Texts{
-                   {"Text10", "    ضريب زلزله حداقل C= 0.042"},
+                   {"Text10", "    ضريب زلزله حداقل C= " + LowerBound(-1, -1)},
                    {"Text3", "  زمان تحليلي T(Etabs ) = 2 ثانيه "},
                    {"Text4", " برش پايه  V = 118.5    ton "},
                    {"Text8", "ضريب زلزله C =  0.0474"},
@@ -141,7 +150,7 @@ class FormTarvotahliliTest : public QObject {
                      {"Text6", " ضريب بازتاب ساختمان B = 1.65"},
                      {"Text3", "  زمان تحليلي T(Etabs ) = 0.05 ثانيه "}};
         QTest::newRow("special concrete moment frame")
-            << Inputs{.lateral = 15}
+            << Inputs{.lateral = lateral::kSpecialConcreteMomentFrame}
             << Texts{{"Label1(1)", "سيستم قاب خمشي :  -  بتن مسلح ويژه"},
                      {"Label1(19)", "7.5"},
                      {"Label1(22)", "3"},
@@ -149,9 +158,9 @@ class FormTarvotahliliTest : public QObject {
                      {"Label1(20)", "200m"}};
         // Cmin governs; the long period holds K at 2.
         QTest::newRow("lower bound and long period")
-            << Inputs{"4.5", "3000", 3, 0, 3, 15, 1}
-            << Texts{{"Text8", "ضريب زلزله C =  0.0192"},
-                     {"Text10", "    ضريب زلزله حداقل C= 0.0192"},
+            << Inputs{"4.5", "3000", 3, 0, 3, lateral::kSpecialConcreteMomentFrame, 1}
+            << Texts{{"Text8", "ضريب زلزله C =  " + LowerBound(3, 3)},
+                     {"Text10", "    ضريب زلزله حداقل C= " + LowerBound(3, 3)},
                      {"Text4", " برش پايه  V = 57.6    ton "},
                      {"Text5", "  ETABS براي استفاده در  K = 2"}};
     }
@@ -169,7 +178,7 @@ class FormTarvotahliliTest : public QObject {
 
     void infillAndBuildingTypeChangeNothing() {
         ui::Form_Tarvotahlili window(nullptr);
-        Enter(&window, Inputs{"0.3", "1500", 0, 0, 2, 15, 0});
+        Enter(&window, Inputs{"0.3", "1500", 0, 0, 2, lateral::kSpecialConcreteMomentFrame, 0});
         Compute(&window);
         const QStringList before = testing_ui::AllTexts(&window);
         Select(&window, "List1", 0);
@@ -202,7 +211,7 @@ class FormTarvotahliliTest : public QObject {
         QFETCH(QString, weight);
         QFETCH(QString, message);
         ui::Form_Tarvotahlili window(nullptr);
-        Enter(&window, Inputs{.lateral = 15});
+        Enter(&window, Inputs{.lateral = lateral::kSpecialConcreteMomentFrame});
         Compute(&window);
         QVERIFY(window.findChild<QMessageBox*>("refusalMessage") == nullptr);
 

@@ -17,12 +17,15 @@
 
 #include "chart.h"
 #include "form_teif.h"
+#include "lateral_systems.h"
 #include "numbers.h"
 #include "refusals.h"
 #include "small_disk.h"
 #include "spectrum_chart.h"
 #include "twips.h"
 #include "window_test_support.h"
+
+namespace lateral = testing_cases::lateral;
 
 using testing_ui::Find;
 
@@ -102,7 +105,11 @@ QString Fault(const ui::Form_Teif& window) {
 // The small case of the exports: soil II, very high hazard, A = 0.30, I = 1.2,
 // Ru = 3.5, from 0 to 0.6 s by 0.1 s, through Ts = 0.5 s onto the falling branch.
 void SmallCase(ui::Form_Teif& window) {
-    Choose(window, {.soil = 1, .level = 0, .zone = 1, .importance = 1, .lateral = 13});
+    Choose(window, {.soil = 1,
+                    .level = 0,
+                    .zone = 1,
+                    .importance = 1,
+                    .lateral = lateral::kOrdinarySteelConcentricBraces});
     SetRange(window, "0.6", 3);
 }
 
@@ -126,7 +133,11 @@ QString OfferedName(ui::Form_Teif& window) {
 // Every list chosen: soil II, very high hazard, A = 0.30, I = 1.2 and a system of
 // Ru = 3.5; the lists named in `unchosen` are left with no row.
 Choices AllChosenBut(const QStringList& unchosen) {
-    Choices c{.soil = 1, .level = 0, .zone = 1, .importance = 1, .lateral = 13};
+    Choices c{.soil = 1,
+              .level = 0,
+              .zone = 1,
+              .importance = 1,
+              .lateral = lateral::kOrdinarySteelConcentricBraces};
     if (unchosen.contains("List1")) c.soil = -1;
     if (unchosen.contains("List2")) c.level = -1;
     if (unchosen.contains("List3")) c.zone = -1;
@@ -277,7 +288,11 @@ class FormTeifTest : public QObject {
         const auto add = [](const char* name, Choices c, QStringList row) {
             QTest::newRow(name) << c.soil << c.level << c.zone << c.importance << c.lateral << row;
         };
-        const Choices typeIII{.soil = 2, .level = 0, .zone = 0, .importance = 2, .lateral = 15};
+        const Choices typeIII{.soil = 2,
+                              .level = 0,
+                              .zone = 0,
+                              .importance = 2,
+                              .lateral = lateral::kSpecialConcreteMomentFrame};
         add("III, T = 0: B = S0", typeIII, {"0", "1.1", "1", "1.1", "0.05133"});
         add("III, T0", typeIII, {"0.15", "2.75", "1", "2.75", "0.12833"});
         add("III, Ts", typeIII, {"0.7", "2.75", "1", "2.75", "0.12833"});
@@ -464,7 +479,9 @@ class FormTeifTest : public QObject {
     // goes back to the typed period.
     void markerFollowsTheMouse() {
         ui::Form_Teif window(nullptr);
-        Choose(window, {.soil = 1, .level = 0, .zone = 0, .importance = 0, .lateral = 29});
+        Choose(
+            window,
+            {.soil = 1, .level = 0, .zone = 0, .importance = 0, .lateral = lateral::kCantilever});
         Find<QCheckBox>(&window, "Check1")->setChecked(true);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -561,16 +578,16 @@ class FormTeifTest : public QObject {
         QTest::addColumn<int>("soil");
         QTest::addColumn<int>("lateral");
         QTest::addColumn<QString>("name");
-        QTest::newRow("B") << "Option1" << 1 << 13
+        QTest::newRow("B") << "Option1" << 1 << lateral::kOrdinarySteelConcentricBraces
                            << QStringLiteral("طيف B زمين II خطر نسبي خيلي زياد و زياد.txt");
         QTest::newRow("A·B·I/Ru")
-            << "Option2" << 1 << 13
+            << "Option2" << 1 << lateral::kOrdinarySteelConcentricBraces
             << QStringLiteral(
                    "طيف A·B·I÷Ru زمين II خطر نسبي خيلي زياد و زياد قاب ساختماني، "
                    "مهاربندي همگراي معمولي فولادي A=0.30 I=1.2 Ru=3.5.txt");
         // Too long for a name: the system is shortened at a word, the values kept whole.
         QTest::newRow("A·B·I/Ru, soil IV and a long system name")
-            << "Option2" << 4 << 22
+            << "Option2" << 4 << lateral::kIntermediateConcreteFrameAndSpecialWall
             << QStringLiteral(
                    "طيف A·B·I÷Ru زمين IV (خطر زياد و خيلي زياد) خطر نسبي خيلي زياد و "
                    "زياد دوگانه يا ترکيبي، قاب خمشي بتني A=0.30 I=1.2 Ru=6.5.txt");
@@ -618,7 +635,9 @@ class FormTeifTest : public QObject {
 
     void chartIsDrawn() {
         ui::Form_Teif window(nullptr);
-        Choose(window, {.soil = 2, .level = 0, .zone = 0, .importance = 0, .lateral = 29});
+        Choose(
+            window,
+            {.soil = 2, .level = 0, .zone = 0, .importance = 0, .lateral = lateral::kCantilever});
         Find<QCheckBox>(&window, "Check1")->setChecked(true);
         QImage image = Chart(window)->grab().toImage();
         int spectrum = 0, acceleration = 0, marker = 0;

@@ -83,10 +83,10 @@ class ScreenFitTest : public QObject {
     }
 
   private:
-    const QStringList kNotYetOnTheSmallestScreen{"empirical",
-                                                 "analytical",
-                                                 "whole spectrum",
-                                                 "letter",
+    const QStringList kNotYetOnTheSmallestScreen{"Form_Tarvo",
+                                                 "Form_Tarvotahlili",
+                                                 "Form_Teif",
+                                                 "Form_C3",
                                                  "empirical, tall heavy building",
                                                  "analytical, long period and heavy building",
                                                  "whole spectrum, refused last period"};

@@ -130,7 +130,8 @@ class WholeRowsTest : public QObject {
             }
             QVERIFY2(onEdge > 0, qPrintable(name + ": no focus frame"));
             // Every row's text lies inside the frame (the rows shown whole count it so).
-            QVERIFY2(ui::VisibleRows(list) >= ui::WholeRowsHeld(list, ui::RequestedPoints(list)),
+            QVERIFY2(testing_ui::VisibleRows(list) >=
+                         testing_ui::WholeRowsHeld(list, ui::RequestedPoints(list)),
                      qPrintable(name));
         }
     }

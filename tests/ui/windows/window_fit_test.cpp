@@ -42,7 +42,8 @@ class WindowFitTest : public QObject {
             }
             const auto* list = qobject_cast<const QListWidget*>(control);
             if (list != nullptr && control->isVisible() &&
-                ui::VisibleRows(list) < ui::WholeRowsHeld(list, ui::RequestedPoints(list))) {
+                testing_ui::VisibleRows(list) <
+                    testing_ui::WholeRowsHeld(list, ui::RequestedPoints(list))) {
                 cut << list->objectName() + QStringLiteral(": fewer rows than it held");
             }
         }

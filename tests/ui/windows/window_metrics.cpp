@@ -80,7 +80,7 @@ QString Line(const QWidget* widget) {
         line += QStringLiteral(" row %1 wants %2 visible rows %3")
                     .arg(rowHeight)
                     .arg(list->sizeHintForRow(0))
-                    .arg(ui::VisibleRows(list));
+                    .arg(testing_ui::VisibleRows(list));
     }
     return line;
 }
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<QWidget> window = make();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) {
-            std::fprintf(stderr, "the window \"%s\" was not shown\n", name);
+            std::fprintf(stderr, "the window \"%s\" was not shown\n", qPrintable(name));
             return 1;
         }
         out << "== " << name << '\n' << Line(window.get()) << '\n';
