@@ -8,6 +8,7 @@
 
 #include "direction_marks.h"
 #include "fonts.h"
+#include "report_line.h"
 
 namespace report {
 
@@ -19,12 +20,20 @@ constexpr double kBandRightCm = 19.0;
 constexpr double kColumnGapCm = 0.6;
 constexpr int kPoints = 10;
 
-const QString kVersion = QStringLiteral("Seismic 2800 نسخه " SEISMIC_VERSION);
+// The program's name and version keep their Latin digits: set in the Latin face.
+QString VersionText() {
+    return desktop::InItsOwnDirection(QStringLiteral("Seismic 2800")) + QStringLiteral(" نسخه ") +
+           desktop::InItsOwnDirection(QStringLiteral(SEISMIC_VERSION));
+}
 
 // One row of the band: a caption and, beside it on its left, what it names.
 struct Row {
     QString caption;
     QString value;
+    // The value's Latin runs set in the Latin face, keeping their Latin digits: the
+    // program's own name and version. A typed field keeps the band's face, whose Latin
+    // letters are narrower, so that every field at its longest still fits the band.
+    bool latinFace = false;
 };
 
 // The rows of the right column: what the engineer typed about the building and the
@@ -51,7 +60,7 @@ std::vector<Row> RightColumn(const Identification& typed) {
 std::vector<Row> LeftColumn(const FooterBand& footer) {
     return {{"تاريخ:", BothDatesText(footer.date)},
             {"", footer.pageIdentity + " — " + PageCountText(footer.page, footer.pages)},
-            {"", kVersion}};
+            {"", VersionText(), true}};
 }
 
 QString PersianDigits(int number) {
@@ -60,14 +69,16 @@ QString PersianDigits(int number) {
     return digits;
 }
 
-// Lays `text` out right to left in `width`, on as many lines as it takes.
+// Lays `text` out right to left in `width`, on as many lines as it takes, with `formats`.
 std::unique_ptr<QTextLayout> LayOutCell(const QString& text, const QFont& font, double width,
-                                        QPaintDevice* device) {
+                                        QPaintDevice* device,
+                                        const QList<QTextLayout::FormatRange>& formats = {}) {
     QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     auto layout = std::make_unique<QTextLayout>(text, font, device);
     layout->setTextOption(option);
+    layout->setFormats(formats);
     layout->beginLayout();
     double y = 0;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -106,7 +117,10 @@ Column LayOutColumn(const std::vector<Row>& rows, const QFont& font, double left
             column.cells.push_back(
                 {std::move(caption), QPointF(left + width - captions, column.height)});
         }
-        auto value = LayOutCell(row.value, font, valueWidth, device);
+        const QFont latin = desktop::FaceFont(desktop::Face::ReportArial, kPoints);
+        auto value = LayOutCell(
+            row.value, font, valueWidth, device,
+            row.latinFace ? LatinRuns(row.value, latin) : QList<QTextLayout::FormatRange>{});
         rowHeight = std::max(rowHeight, value->boundingRect().height());
         column.cells.push_back({std::move(value), QPointF(left, column.height)});
         column.height += rowHeight;

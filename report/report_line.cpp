@@ -79,24 +79,6 @@ Qt::LayoutDirection DirectionOf(const QString& words, Qt::LayoutDirection lineDi
     return words.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-// The runs of `words` embedded left to right (between U+202A and U+202C, as
-// desktop::InItsOwnDirection marks a Latin name, number or address), set in `latin`: the
-// Persian faces draw every digit as a Persian digit, which would turn "Story2" into
-// "Story۲" and an address's digits into ones no browser takes.
-QList<QTextLayout::FormatRange> LatinRuns(const QString& words, const QFont& latin) {
-    QList<QTextLayout::FormatRange> runs;
-    for (qsizetype start = words.indexOf(QChar(0x202A)); start >= 0;
-         start = words.indexOf(QChar(0x202A), start + 1)) {
-        const qsizetype end = words.indexOf(QChar(0x202C), start);
-        QTextLayout::FormatRange run;
-        run.start = int(start);
-        run.length = int((end < 0 ? words.size() : end + 1) - start);
-        run.format.setFont(latin);
-        runs.append(run);
-    }
-    return runs;
-}
-
 // Lays out `words` on one line in `direction`, its Latin runs in `latin`.
 std::unique_ptr<QTextLayout> LayOut(const QString& words, Qt::LayoutDirection direction,
                                     const QFont& font, const QFont& latin, QPaintDevice* device) {
@@ -161,6 +143,20 @@ std::vector<PlacedPiece> LayOutLine(const ReportLine& line, std::size_t index, d
 }
 
 }  // namespace
+
+QList<QTextLayout::FormatRange> LatinRuns(const QString& words, const QFont& latin) {
+    QList<QTextLayout::FormatRange> runs;
+    for (qsizetype start = words.indexOf(QChar(0x202A)); start >= 0;
+         start = words.indexOf(QChar(0x202A), start + 1)) {
+        const qsizetype end = words.indexOf(QChar(0x202C), start);
+        QTextLayout::FormatRange run;
+        run.start = int(start);
+        run.length = int((end < 0 ? words.size() : end + 1) - start);
+        run.format.setFont(latin);
+        runs.append(run);
+    }
+    return runs;
+}
 
 QPointF PixelsPerCentimetre(const QPaintDevice* device) {
     return {device->logicalDpiX() / kCentimetresPerInch,

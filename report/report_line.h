@@ -69,6 +69,12 @@ struct PlacedPiece {
     double bottom() const { return topLeft.y() + textLine().height(); }
 };
 
+// The runs of `words` embedded left to right (between U+202A and U+202C, as
+// desktop::InItsOwnDirection marks a Latin name, number or address), set in `latin`: the
+// Persian faces draw every digit as a Persian digit, which would turn "Story2" into
+// "Story۲" and an address's digits into ones no browser takes.
+QList<QTextLayout::FormatRange> LatinRuns(const QString& words, const QFont& latin);
+
 // Lays out `page` for `device`. Each line starts at its centimetres and its pieces
 // follow one another from left to right; no piece is reordered. Inside a piece the
 // words follow its direction, so Persian reads right to left inside it, while the

@@ -300,7 +300,8 @@ class ReportFooterTest : public QObject {
     void bandShowsTheFields() {
         const FooterBand footer{kFilled, kDay, "ضرايب زلزله — زمان تناوب تجربي"};
         const std::vector<QString> texts = report::FooterTexts(footer);
-        const QString all = QStringList(texts.begin(), texts.end()).join('\n');
+        const QString all =
+            desktop::WithoutDirectionMarks(QStringList(texts.begin(), texts.end()).join('\n'));
         for (const QString& expected :
              {kFilled.project, kFilled.site, kFilled.engineer, kFilled.registration,
               kFilled.revision, QString("22 آذر 1405"), QString("2026-12-13"),
@@ -312,6 +313,27 @@ class ReportFooterTest : public QObject {
         // The engineer's caption and name, the date's caption and date, the page with its
         // count, the version.
         QCOMPARE(report::FooterTexts(engineerOnly).size(), std::size_t(6));
+    }
+
+    // The program's name and version keep their Latin digits: their runs are set in the
+    // Latin face, since the band's Persian face draws every digit Persian.
+    void latinRunsAreSetInTheLatinFace() {
+        const FooterBand band{{}, kDay, "x"};
+        const report::SheetLayout sheet = SheetOf({}, band);
+        const QString latin = desktop::FaceFont(desktop::Face::ReportArial, 10).family();
+        QStringList latinRuns;
+        for (const report::FooterCell& cell : sheet.band->cells) {
+            for (const QTextLayout::FormatRange& run : cell.layout->formats()) {
+                if (run.format.font().family() == latin) {
+                    latinRuns << desktop::WithoutDirectionMarks(
+                        cell.layout->text().mid(run.start, run.length));
+                }
+            }
+        }
+        QCOMPARE(latinRuns.size(), 2);
+        QCOMPARE(latinRuns.front(), QStringLiteral("Seismic 2800"));
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(latinRuns[1]).hasMatch(),
+                 qPrintable(latinRuns[1]));
     }
 
     // Every field is printed whole, however long (up to what the dialog takes), in the
