@@ -16,6 +16,10 @@ namespace {
 
 using Kind = TableRefusal::Kind;
 
+// What a step of reading gives: its part of the table, or why the table is refused.
+template <class T>
+using Read = Outcome<T, TableRefusal>;
+
 // One line of the pasted text with its 1-based number.
 struct Line {
     std::string_view text;
@@ -270,8 +274,7 @@ TableRefusal Refuse(Kind kind, std::string_view column = {}, int line = 0) {
 }
 
 // The number in a cell of a column of numbers, or why it cannot be taken.
-std::variant<Decimal, TableRefusal> NumberIn(std::string_view cell, const Column& column,
-                                             int line) {
+Read<Decimal> NumberIn(std::string_view cell, const Column& column, int line) {
     const Outcome<Decimal> number = ReadDecimal(cell);
     const auto outOfRange = [&] {
         TableRefusal refusal = Refuse(Kind::OutOfRange, column.name, line);
@@ -293,7 +296,7 @@ std::variant<Decimal, TableRefusal> NumberIn(std::string_view cell, const Column
 }
 
 // The pasted text without its blank lines and its title line, the header read.
-std::variant<Layout, TableRefusal> ReadLayout(std::string_view pasted) {
+Read<Layout> ReadLayout(std::string_view pasted) {
     std::vector<Line> lines;
     for (const Line& line : SplitLines(pasted)) {
         if (!IsBlank(line.text)) lines.push_back(line);
@@ -322,8 +325,7 @@ std::optional<TableRefusal> TwiceNamedIn(const Layout& layout, const Column& col
 }
 
 // The needed columns found in order, or the first that is missing or named twice.
-std::variant<std::vector<Found>, TableRefusal> FindColumns(const Layout& layout,
-                                                           std::span<const Column* const> needed) {
+Read<std::vector<Found>> FindColumns(const Layout& layout, std::span<const Column* const> needed) {
     std::vector<Found> found;
     for (const Column* column : needed) {
         if (auto twice = TwiceNamedIn(layout, *column)) return *twice;
@@ -370,20 +372,19 @@ struct RowCells {
 constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
 
 // Reads a whole table of `shape`.
-std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pasted,
-                                                            const Shape& shape) {
+Read<std::vector<RowCells>> ReadCells(std::string_view pasted, const Shape& shape) {
     const auto layout = ReadLayout(pasted);
-    if (const auto* refused = std::get_if<TableRefusal>(&layout)) return *refused;
-    const Layout& table = std::get<Layout>(layout);
+    if (!layout) return layout.refusal();
+    const Layout& table = *layout;
 
     std::vector<const Column*> needed = shape.texts;
     needed.insert(needed.end(), shape.numbers.begin(), shape.numbers.end());
     const auto found = FindColumns(table, needed);
-    if (const auto* refused = std::get_if<TableRefusal>(&found)) return *refused;
-    const std::vector<Found>& columns = std::get<std::vector<Found>>(found);
+    if (!found) return found.refusal();
+    const std::vector<Found>& columns = *found;
     const bool directionFromItem = !Find(kDirection, table.titles).has_value();
-    const auto optionalAt = [&](const std::vector<const Column*>& optional)
-        -> std::variant<std::vector<std::size_t>, TableRefusal> {
+    const auto optionalAt =
+        [&](const std::vector<const Column*>& optional) -> Read<std::vector<std::size_t>> {
         std::vector<std::size_t> at;
         for (const Column* column : optional) {
             if (auto twice = TwiceNamedIn(table, *column)) return *twice;
@@ -392,11 +393,11 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
         return at;
     };
     const auto optionalTexts = optionalAt(shape.optionalTexts);
-    if (const auto* refused = std::get_if<TableRefusal>(&optionalTexts)) return *refused;
+    if (!optionalTexts) return optionalTexts.refusal();
     const auto optionalNumbers = optionalAt(shape.optionalNumbers);
-    if (const auto* refused = std::get_if<TableRefusal>(&optionalNumbers)) return *refused;
-    const auto& textAt = std::get<std::vector<std::size_t>>(optionalTexts);
-    const auto& numberAtOptional = std::get<std::vector<std::size_t>>(optionalNumbers);
+    if (!optionalNumbers) return optionalNumbers.refusal();
+    const std::vector<std::size_t>& textAt = *optionalTexts;
+    const std::vector<std::size_t>& numberAtOptional = *optionalNumbers;
 
     const std::size_t textCount = shape.texts.size();
     std::vector<std::size_t> numberAt;
@@ -434,9 +435,9 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
                                     : std::string(cell));
         }
         for (std::size_t k = textCount; k < columns.size(); ++k) {
-            auto number = NumberIn(cells[columns[k].at], *columns[k].column, line.number);
-            if (auto* refused = std::get_if<TableRefusal>(&number)) return std::move(*refused);
-            row.numbers.push_back(std::get<Decimal>(std::move(number)));
+            const auto number = NumberIn(cells[columns[k].at], *columns[k].column, line.number);
+            if (!number) return number.refusal();
+            row.numbers.push_back(*number);
         }
         for (std::size_t at : textAt) {
             row.optionalTexts.push_back(at < cells.size() && !cells[at].empty()
@@ -449,9 +450,9 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
                 row.optionalNumbers.push_back(std::nullopt);
                 continue;
             }
-            auto number = NumberIn(cells[at], *shape.optionalNumbers[k], line.number);
-            if (auto* refused = std::get_if<TableRefusal>(&number)) return std::move(*refused);
-            row.optionalNumbers.push_back(std::get<Decimal>(std::move(number)));
+            const auto number = NumberIn(cells[at], *shape.optionalNumbers[k], line.number);
+            if (!number) return number.refusal();
+            row.optionalNumbers.push_back(*number);
         }
         rows.push_back(std::move(row));
     }
@@ -486,9 +487,9 @@ bool IsBaseStory(std::string_view story) {
 TableOutcome<std::vector<DriftRow>> ReadStoryDrifts(std::string_view pasted) {
     const auto read =
         ReadCells(pasted, {.texts = {&kStory, &kCase, &kDirection}, .numbers = {&kDrift}});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<DriftRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         rows.push_back({.story = cells.texts[0],
                         .outputCase = cells.texts[1],
                         .direction = cells.texts[2],
@@ -501,9 +502,9 @@ TableOutcome<std::vector<TorsionRow>> ReadMaxOverAvgDrifts(std::string_view past
     const auto read = ReadCells(pasted, {.texts = {&kStory, &kCase, &kDirection},
                                          .numbers = {&kMax, &kAvg},
                                          .optionalNumbers = {&kRatio}});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<TorsionRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         rows.push_back({.story = cells.texts[0],
                         .outputCase = cells.texts[1],
                         .direction = cells.texts[2],
@@ -519,9 +520,9 @@ TableOutcome<std::vector<BaseReactionRow>> ReadBaseReactions(std::string_view pa
                                          .numbers = {&kFX, &kFY},
                                          .optionalTexts = {&kCaseType, &kStepType},
                                          .storeys = false});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<BaseReactionRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         BaseReactionRow row{.outputCase = cells.texts[0],
                             .caseType = cells.optionalTexts[0].value_or(std::string()),
                             .stepType = cells.optionalTexts[1].value_or(std::string()),
@@ -538,9 +539,9 @@ TableOutcome<std::vector<ModalMassRow>> ReadModalMassRatios(std::string_view pas
     const auto read = ReadCells(
         pasted,
         {.texts = {&kCase}, .numbers = {&kMode, &kPeriod, &kSumUX, &kSumUY}, .storeys = false});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<ModalMassRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         rows.push_back({.outputCase = cells.texts[0],
                         .mode = cells.numbers[0],
                         .period = cells.numbers[1],
@@ -555,9 +556,9 @@ TableOutcome<std::vector<StiffnessRow>> ReadStoryStiffness(std::string_view past
                                          .numbers = {&kStiffX, &kStiffY},
                                          .optionalTexts = {&kStepType},
                                          .optionalNumbers = {&kShearX, &kShearY}});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<StiffnessRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         StiffnessRow row{.story = cells.texts[0],
                          .outputCase = cells.texts[1],
                          .stepType = cells.optionalTexts[0].value_or(std::string()),
