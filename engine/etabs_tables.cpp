@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "number_text.h"
+#include "pasted_table.h"
 
 namespace seismic {
 namespace {
@@ -19,81 +20,6 @@ using Kind = TableRefusal::Kind;
 // What a step of reading gives: its part of the table, or why the table is refused.
 template <class T>
 using Read = Outcome<T, TableRefusal>;
-
-// One line of the pasted text with its 1-based number.
-struct Line {
-    std::string_view text;
-    int number;
-};
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (Lower(a[k]) != Lower(b[k])) return false;
-    }
-    return true;
-}
-
-// The text split at "\n", "\r\n" and "\r", every line counted; a byte order mark some
-// editors leave at the front is dropped.
-std::vector<Line> SplitLines(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<Line> lines;
-    int number = 1;
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] != '\n' && text[k] != '\r') continue;
-        lines.push_back({text.substr(start, k - start), number++});
-        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-        start = k + 1;
-    }
-    lines.push_back({text.substr(start), number});
-    return lines;
-}
-
-// The cells of a line, each trimmed. The viewer copies with tabs; a line without a
-// single tab but with wide gaps (pasted through a viewer that turned the tabs into
-// spaces) is split at every run of two or more spaces.
-std::vector<std::string_view> SplitCells(std::string_view line) {
-    std::vector<std::string_view> cells;
-    if (line.find('\t') == std::string_view::npos && line.find("  ") != std::string_view::npos) {
-        std::size_t start = 0;
-        for (std::size_t k = 0; k < line.size();) {
-            if (line[k] == ' ' && k + 1 < line.size() && line[k + 1] == ' ') {
-                cells.push_back(Trim(line.substr(start, k - start)));
-                while (k < line.size() && line[k] == ' ') ++k;
-                start = k;
-            } else {
-                ++k;
-            }
-        }
-        cells.push_back(Trim(line.substr(start)));
-        return cells;
-    }
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos;
-         tab = line.find('\t', start)) {
-        cells.push_back(Trim(line.substr(start, tab - start)));
-        start = tab + 1;
-    }
-    cells.push_back(Trim(line.substr(start)));
-    return cells;
-}
 
 // A column title without its units ("Max Drift (mm)" is "Max Drift"), its spaces
 // trimmed and runs of them made one; compared without case.
@@ -110,8 +36,8 @@ std::string TitleWithoutUnits(std::string_view title) {
         }
     }
     std::string compact;
-    for (char c : Trim(kept)) {
-        if (IsSpace(c)) {
+    for (char c : TrimCell(kept)) {
+        if (IsCellSpace(c)) {
             if (!compact.empty() && compact.back() != ' ') compact += ' ';
         } else {
             compact += c;
@@ -232,38 +158,8 @@ struct Layout {
     std::vector<std::string_view> written;
     std::vector<std::string> titles;
     int headerLine;
-    std::vector<Line> rows;
+    std::vector<PastedLine> rows;
 };
-
-bool IsBlank(std::string_view line) {
-    return Trim(line).empty();
-}
-
-// A cell of a units line: one short word that is not a number ("mm", "tonf", "kN", "%").
-bool IsUnitCell(std::string_view cell) {
-    if (cell.empty()) return true;
-    if (cell.size() > 12) return false;
-    for (char c : cell) {
-        if (IsSpace(c)) return false;
-    }
-    return !ReadDecimal(cell).ok();
-}
-
-// The line ETABS writes under the titles with each column's units: no name in the first
-// needed column (the storey or the case), no number where the numbers go, and nothing
-// but unit words elsewhere.
-bool IsUnitsLine(std::string_view line, std::size_t nameAt,
-                 std::span<const std::size_t> numberColumns) {
-    const std::vector<std::string_view> cells = SplitCells(line);
-    if (nameAt < cells.size() && !cells[nameAt].empty()) return false;
-    for (std::size_t at : numberColumns) {
-        if (at < cells.size() && ReadDecimal(cells[at]).ok()) return false;
-    }
-    for (std::string_view cell : cells) {
-        if (!IsUnitCell(cell)) return false;
-    }
-    return true;
-}
 
 TableRefusal Refuse(Kind kind, std::string_view column = {}, int line = 0) {
     TableRefusal refusal{};
@@ -297,20 +193,19 @@ Read<Decimal> NumberIn(std::string_view cell, const Column& column, int line) {
 
 // The pasted text without its blank lines and its title line, the header read.
 Read<Layout> ReadLayout(std::string_view pasted) {
-    std::vector<Line> lines;
-    for (const Line& line : SplitLines(pasted)) {
-        if (!IsBlank(line.text)) lines.push_back(line);
-    }
-    if (!lines.empty() && IsTableTitleLine(lines.front().text)) lines.erase(lines.begin());
+    std::vector<PastedLine> lines = SplitPastedTable(pasted, CellGaps::TabsOrWideSpaces);
+    std::erase_if(lines, IsBlank);
+    DropTableTitle(lines);
     if (lines.empty()) return Refuse(Kind::Empty);
     // The header, and a units line under it, come on top of the most rows taken.
     if (lines.size() > static_cast<std::size_t>(kMaxTableRows) + 2)
         return Refuse(Kind::TooManyRows);
     Layout layout;
-    layout.written = SplitCells(lines.front().text);
+    layout.written = lines.front().cells;
     for (std::string_view cell : layout.written) layout.titles.push_back(TitleWithoutUnits(cell));
     layout.headerLine = lines.front().number;
-    layout.rows.assign(lines.begin() + 1, lines.end());
+    lines.erase(lines.begin());
+    layout.rows = std::move(lines);
     return layout;
 }
 
@@ -342,9 +237,9 @@ Read<std::vector<Found>> FindColumns(const Layout& layout, std::span<const Colum
 std::string DirectionOf(std::string_view cell, bool fromItem) {
     if (!fromItem) return std::string(cell);
     std::size_t end = cell.size();
-    while (end > 0 && IsSpace(cell[end - 1])) --end;
+    while (end > 0 && IsCellSpace(cell[end - 1])) --end;
     std::size_t start = end;
-    while (start > 0 && !IsSpace(cell[start - 1])) --start;
+    while (start > 0 && !IsCellSpace(cell[start - 1])) --start;
     return std::string(cell.substr(start, end - start));
 }
 
@@ -406,8 +301,8 @@ Read<std::vector<RowCells>> ReadCells(std::string_view pasted, const Shape& shap
         if (at != kNowhere) numberAt.push_back(at);
     }
 
-    std::span<const Line> lines = table.rows;
-    if (!lines.empty() && IsUnitsLine(lines.front().text, columns[0].at, numberAt)) {
+    std::span<const PastedLine> lines = table.rows;
+    if (!lines.empty() && IsUnitsLine(lines.front(), columns[0].at, numberAt)) {
         lines = lines.subspan(1);
     }
     if (lines.empty()) return Refuse(Kind::NoRows);
@@ -417,8 +312,8 @@ Read<std::vector<RowCells>> ReadCells(std::string_view pasted, const Shape& shap
         return shape.storeys && columns[0].at < cells.size() && IsBaseStory(cells[columns[0].at]);
     };
     std::vector<RowCells> rows;
-    for (const Line& line : lines) {
-        const std::vector<std::string_view> cells = SplitCells(line.text);
+    for (const PastedLine& line : lines) {
+        const std::vector<std::string_view>& cells = line.cells;
         for (const Found& column : columns) {
             if (column.at >= cells.size()) {
                 // A short row at the base is left out all the same.
@@ -466,19 +361,15 @@ std::pair<std::string, std::string> WithoutStepSuffix(const std::string& name) {
     for (std::string_view step : {"Max", "Min"}) {
         const std::size_t cut = name.size() >= step.size() + 1 ? name.size() - step.size() : 0;
         if (cut > 0 && SameLetters(std::string_view(name).substr(cut), step) &&
-            IsSpace(name[cut - 1])) {
-            return {std::string(Trim(std::string_view(name).substr(0, cut))), std::string(step)};
+            IsCellSpace(name[cut - 1])) {
+            return {std::string(TrimCell(std::string_view(name).substr(0, cut))),
+                    std::string(step)};
         }
     }
     return {name, std::string()};
 }
 
 }  // namespace
-
-bool IsTableTitleLine(std::string_view line) {
-    const std::string_view text = Trim(line);
-    return text.size() >= 6 && SameLetters(text.substr(0, 6), "TABLE:");
-}
 
 bool IsBaseStory(std::string_view story) {
     return SameLetters(story, "Base");

@@ -83,10 +83,6 @@ struct TorsionRow {
 //   ETABS's ratio: "Ratio".
 TableOutcome<std::vector<DriftRow>> ReadStoryDrifts(std::string_view pasted);
 
-// Whether `line` is the title line ETABS copies above a table's column titles
-// ("TABLE:  Story Drifts"), which is no row of it.
-bool IsTableTitleLine(std::string_view line);
-
 // Whether `story` is the base level as ETABS names it ("Base", in any case); its rows
 // are left out of both tables.
 bool IsBaseStory(std::string_view story);
