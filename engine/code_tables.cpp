@@ -27,20 +27,24 @@ constinit decltype(HazardZone) HazardZone = TableOf<HazardZoneValues>(
 
 constinit decltype(HazardLevel) HazardLevel = TableOf<HazardLevelValues>(
     {
-        {"خطرنسبي خيلي زياد و زياد", {0.7, 1.7}},
-        {"خطر نسبي متوسط وکم", {0.4, 1.4}},
+        {"خطرنسبي خيلي زياد و زياد", {0.7, 1.7}, "خطر نسبي خيلي زياد و زياد"},
+        {"خطر نسبي متوسط وکم", {0.4, 1.4}, "خطر نسبي متوسط و کم"},
     },
     {0.7, 1.7});
 
 // Soil type IV has one row per hazard level; they differ only in S and S0.
 // With no row, T0, Ts and S are those of type II but S0 is 0.
+// The names keep the soil's own Latin numeral; the two of type IV differ by the
+// hazard they were drawn for.
 constinit decltype(SoilType) SoilType = TableOf<SpectrumParameters>(
     {
-        {"I  تيپ", {0.1, 0.4, 1.5, 1.0}},
-        {"II  تيپ", {0.1, 0.5, 1.5, 1.0}},
-        {"III تيپ", {0.15, 0.7, 1.75, 1.1}},
-        {"خطر نسبي متوسط وکم- IV تيپ", {0.15, 1.0, 2.25, 1.3}},
-        {"خطر نسبي زياد وخيلي زياد - IV نيپ", {0.15, 1.0, 1.75, 1.1}},
+        {"I  تيپ", {0.1, 0.4, 1.5, 1.0}, "زمين I"},
+        {"II  تيپ", {0.1, 0.5, 1.5, 1.0}, "زمين II"},
+        {"III تيپ", {0.15, 0.7, 1.75, 1.1}, "زمين III"},
+        {"خطر نسبي متوسط وکم- IV تيپ", {0.15, 1.0, 2.25, 1.3}, "زمين IV (خطر متوسط و کم)"},
+        {"خطر نسبي زياد وخيلي زياد - IV نيپ",
+         {0.15, 1.0, 1.75, 1.1},
+         "زمين IV (خطر زياد و خيلي زياد)"},
     },
     {0.1, 0.5, 1.5, 0.0});
 

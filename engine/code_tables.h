@@ -17,6 +17,9 @@ template <class Values>
 struct CodeRow {
     std::string_view text;
     Values values;
+    // The row as a sentence or a file name calls it, where the list's text will not do;
+    // empty where nothing names the row.
+    std::string_view name = {};
 };
 
 template <class Values, std::size_t Count>
@@ -32,6 +35,11 @@ struct CodeTable {
     // The row's text as the list shows it; empty for no row.
     constexpr std::string_view text(int position) const {
         return contains(position) ? rows[static_cast<std::size_t>(position)].text
+                                  : std::string_view{};
+    }
+    // The row's name; empty for no row.
+    constexpr std::string_view name(int position) const {
+        return contains(position) ? rows[static_cast<std::size_t>(position)].name
                                   : std::string_view{};
     }
 };

@@ -10,86 +10,16 @@
 #include <utility>
 
 #include "number_text.h"
+#include "pasted_table.h"
 
 namespace seismic {
 namespace {
 
 using Kind = TableRefusal::Kind;
 
-// One line of the pasted text with its 1-based number.
-struct Line {
-    std::string_view text;
-    int number;
-};
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (Lower(a[k]) != Lower(b[k])) return false;
-    }
-    return true;
-}
-
-// The text split at "\n", "\r\n" and "\r", every line counted; a byte order mark some
-// editors leave at the front is dropped.
-std::vector<Line> SplitLines(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<Line> lines;
-    int number = 1;
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] != '\n' && text[k] != '\r') continue;
-        lines.push_back({text.substr(start, k - start), number++});
-        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-        start = k + 1;
-    }
-    lines.push_back({text.substr(start), number});
-    return lines;
-}
-
-// The cells of a line, each trimmed. The viewer copies with tabs; a line without a
-// single tab but with wide gaps (pasted through a viewer that turned the tabs into
-// spaces) is split at every run of two or more spaces.
-std::vector<std::string_view> SplitCells(std::string_view line) {
-    std::vector<std::string_view> cells;
-    if (line.find('\t') == std::string_view::npos && line.find("  ") != std::string_view::npos) {
-        std::size_t start = 0;
-        for (std::size_t k = 0; k < line.size();) {
-            if (line[k] == ' ' && k + 1 < line.size() && line[k + 1] == ' ') {
-                cells.push_back(Trim(line.substr(start, k - start)));
-                while (k < line.size() && line[k] == ' ') ++k;
-                start = k;
-            } else {
-                ++k;
-            }
-        }
-        cells.push_back(Trim(line.substr(start)));
-        return cells;
-    }
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos;
-         tab = line.find('\t', start)) {
-        cells.push_back(Trim(line.substr(start, tab - start)));
-        start = tab + 1;
-    }
-    cells.push_back(Trim(line.substr(start)));
-    return cells;
-}
+// What a step of reading gives: its part of the table, or why the table is refused.
+template <class T>
+using Read = Outcome<T, TableRefusal>;
 
 // A column title without its units ("Max Drift (mm)" is "Max Drift"), its spaces
 // trimmed and runs of them made one; compared without case.
@@ -106,8 +36,8 @@ std::string TitleWithoutUnits(std::string_view title) {
         }
     }
     std::string compact;
-    for (char c : Trim(kept)) {
-        if (IsSpace(c)) {
+    for (char c : TrimCell(kept)) {
+        if (IsCellSpace(c)) {
             if (!compact.empty() && compact.back() != ' ') compact += ' ';
         } else {
             compact += c;
@@ -228,38 +158,8 @@ struct Layout {
     std::vector<std::string_view> written;
     std::vector<std::string> titles;
     int headerLine;
-    std::vector<Line> rows;
+    std::vector<PastedLine> rows;
 };
-
-bool IsBlank(std::string_view line) {
-    return Trim(line).empty();
-}
-
-// A cell of a units line: one short word that is not a number ("mm", "tonf", "kN", "%").
-bool IsUnitCell(std::string_view cell) {
-    if (cell.empty()) return true;
-    if (cell.size() > 12) return false;
-    for (char c : cell) {
-        if (IsSpace(c)) return false;
-    }
-    return !ReadDecimal(cell).ok();
-}
-
-// The line ETABS writes under the titles with each column's units: no name in the first
-// needed column (the storey or the case), no number where the numbers go, and nothing
-// but unit words elsewhere.
-bool IsUnitsLine(std::string_view line, std::size_t nameAt,
-                 std::span<const std::size_t> numberColumns) {
-    const std::vector<std::string_view> cells = SplitCells(line);
-    if (nameAt < cells.size() && !cells[nameAt].empty()) return false;
-    for (std::size_t at : numberColumns) {
-        if (at < cells.size() && ReadDecimal(cells[at]).ok()) return false;
-    }
-    for (std::string_view cell : cells) {
-        if (!IsUnitCell(cell)) return false;
-    }
-    return true;
-}
 
 TableRefusal Refuse(Kind kind, std::string_view column = {}, int line = 0) {
     TableRefusal refusal{};
@@ -270,8 +170,7 @@ TableRefusal Refuse(Kind kind, std::string_view column = {}, int line = 0) {
 }
 
 // The number in a cell of a column of numbers, or why it cannot be taken.
-std::variant<Decimal, TableRefusal> NumberIn(std::string_view cell, const Column& column,
-                                             int line) {
+Read<Decimal> NumberIn(std::string_view cell, const Column& column, int line) {
     const Outcome<Decimal> number = ReadDecimal(cell);
     const auto outOfRange = [&] {
         TableRefusal refusal = Refuse(Kind::OutOfRange, column.name, line);
@@ -293,21 +192,20 @@ std::variant<Decimal, TableRefusal> NumberIn(std::string_view cell, const Column
 }
 
 // The pasted text without its blank lines and its title line, the header read.
-std::variant<Layout, TableRefusal> ReadLayout(std::string_view pasted) {
-    std::vector<Line> lines;
-    for (const Line& line : SplitLines(pasted)) {
-        if (!IsBlank(line.text)) lines.push_back(line);
-    }
-    if (!lines.empty() && IsTableTitleLine(lines.front().text)) lines.erase(lines.begin());
+Read<Layout> ReadLayout(std::string_view pasted) {
+    std::vector<PastedLine> lines = SplitPastedTable(pasted, CellGaps::TabsOrWideSpaces);
+    std::erase_if(lines, IsBlank);
+    DropTableTitle(lines);
     if (lines.empty()) return Refuse(Kind::Empty);
     // The header, and a units line under it, come on top of the most rows taken.
     if (lines.size() > static_cast<std::size_t>(kMaxTableRows) + 2)
         return Refuse(Kind::TooManyRows);
     Layout layout;
-    layout.written = SplitCells(lines.front().text);
+    layout.written = lines.front().cells;
     for (std::string_view cell : layout.written) layout.titles.push_back(TitleWithoutUnits(cell));
     layout.headerLine = lines.front().number;
-    layout.rows.assign(lines.begin() + 1, lines.end());
+    lines.erase(lines.begin());
+    layout.rows = std::move(lines);
     return layout;
 }
 
@@ -322,8 +220,7 @@ std::optional<TableRefusal> TwiceNamedIn(const Layout& layout, const Column& col
 }
 
 // The needed columns found in order, or the first that is missing or named twice.
-std::variant<std::vector<Found>, TableRefusal> FindColumns(const Layout& layout,
-                                                           std::span<const Column* const> needed) {
+Read<std::vector<Found>> FindColumns(const Layout& layout, std::span<const Column* const> needed) {
     std::vector<Found> found;
     for (const Column* column : needed) {
         if (auto twice = TwiceNamedIn(layout, *column)) return *twice;
@@ -340,9 +237,9 @@ std::variant<std::vector<Found>, TableRefusal> FindColumns(const Layout& layout,
 std::string DirectionOf(std::string_view cell, bool fromItem) {
     if (!fromItem) return std::string(cell);
     std::size_t end = cell.size();
-    while (end > 0 && IsSpace(cell[end - 1])) --end;
+    while (end > 0 && IsCellSpace(cell[end - 1])) --end;
     std::size_t start = end;
-    while (start > 0 && !IsSpace(cell[start - 1])) --start;
+    while (start > 0 && !IsCellSpace(cell[start - 1])) --start;
     return std::string(cell.substr(start, end - start));
 }
 
@@ -370,20 +267,19 @@ struct RowCells {
 constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
 
 // Reads a whole table of `shape`.
-std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pasted,
-                                                            const Shape& shape) {
+Read<std::vector<RowCells>> ReadCells(std::string_view pasted, const Shape& shape) {
     const auto layout = ReadLayout(pasted);
-    if (const auto* refused = std::get_if<TableRefusal>(&layout)) return *refused;
-    const Layout& table = std::get<Layout>(layout);
+    if (!layout) return layout.refusal();
+    const Layout& table = *layout;
 
     std::vector<const Column*> needed = shape.texts;
     needed.insert(needed.end(), shape.numbers.begin(), shape.numbers.end());
     const auto found = FindColumns(table, needed);
-    if (const auto* refused = std::get_if<TableRefusal>(&found)) return *refused;
-    const std::vector<Found>& columns = std::get<std::vector<Found>>(found);
+    if (!found) return found.refusal();
+    const std::vector<Found>& columns = *found;
     const bool directionFromItem = !Find(kDirection, table.titles).has_value();
-    const auto optionalAt = [&](const std::vector<const Column*>& optional)
-        -> std::variant<std::vector<std::size_t>, TableRefusal> {
+    const auto optionalAt =
+        [&](const std::vector<const Column*>& optional) -> Read<std::vector<std::size_t>> {
         std::vector<std::size_t> at;
         for (const Column* column : optional) {
             if (auto twice = TwiceNamedIn(table, *column)) return *twice;
@@ -392,11 +288,11 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
         return at;
     };
     const auto optionalTexts = optionalAt(shape.optionalTexts);
-    if (const auto* refused = std::get_if<TableRefusal>(&optionalTexts)) return *refused;
+    if (!optionalTexts) return optionalTexts.refusal();
     const auto optionalNumbers = optionalAt(shape.optionalNumbers);
-    if (const auto* refused = std::get_if<TableRefusal>(&optionalNumbers)) return *refused;
-    const auto& textAt = std::get<std::vector<std::size_t>>(optionalTexts);
-    const auto& numberAtOptional = std::get<std::vector<std::size_t>>(optionalNumbers);
+    if (!optionalNumbers) return optionalNumbers.refusal();
+    const std::vector<std::size_t>& textAt = *optionalTexts;
+    const std::vector<std::size_t>& numberAtOptional = *optionalNumbers;
 
     const std::size_t textCount = shape.texts.size();
     std::vector<std::size_t> numberAt;
@@ -405,8 +301,8 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
         if (at != kNowhere) numberAt.push_back(at);
     }
 
-    std::span<const Line> lines = table.rows;
-    if (!lines.empty() && IsUnitsLine(lines.front().text, columns[0].at, numberAt)) {
+    std::span<const PastedLine> lines = table.rows;
+    if (!lines.empty() && IsUnitsLine(lines.front(), columns[0].at, numberAt)) {
         lines = lines.subspan(1);
     }
     if (lines.empty()) return Refuse(Kind::NoRows);
@@ -416,8 +312,8 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
         return shape.storeys && columns[0].at < cells.size() && IsBaseStory(cells[columns[0].at]);
     };
     std::vector<RowCells> rows;
-    for (const Line& line : lines) {
-        const std::vector<std::string_view> cells = SplitCells(line.text);
+    for (const PastedLine& line : lines) {
+        const std::vector<std::string_view>& cells = line.cells;
         for (const Found& column : columns) {
             if (column.at >= cells.size()) {
                 // A short row at the base is left out all the same.
@@ -434,9 +330,9 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
                                     : std::string(cell));
         }
         for (std::size_t k = textCount; k < columns.size(); ++k) {
-            auto number = NumberIn(cells[columns[k].at], *columns[k].column, line.number);
-            if (auto* refused = std::get_if<TableRefusal>(&number)) return std::move(*refused);
-            row.numbers.push_back(std::get<Decimal>(std::move(number)));
+            const auto number = NumberIn(cells[columns[k].at], *columns[k].column, line.number);
+            if (!number) return number.refusal();
+            row.numbers.push_back(*number);
         }
         for (std::size_t at : textAt) {
             row.optionalTexts.push_back(at < cells.size() && !cells[at].empty()
@@ -449,9 +345,9 @@ std::variant<std::vector<RowCells>, TableRefusal> ReadCells(std::string_view pas
                 row.optionalNumbers.push_back(std::nullopt);
                 continue;
             }
-            auto number = NumberIn(cells[at], *shape.optionalNumbers[k], line.number);
-            if (auto* refused = std::get_if<TableRefusal>(&number)) return std::move(*refused);
-            row.optionalNumbers.push_back(std::get<Decimal>(std::move(number)));
+            const auto number = NumberIn(cells[at], *shape.optionalNumbers[k], line.number);
+            if (!number) return number.refusal();
+            row.optionalNumbers.push_back(*number);
         }
         rows.push_back(std::move(row));
     }
@@ -465,19 +361,15 @@ std::pair<std::string, std::string> WithoutStepSuffix(const std::string& name) {
     for (std::string_view step : {"Max", "Min"}) {
         const std::size_t cut = name.size() >= step.size() + 1 ? name.size() - step.size() : 0;
         if (cut > 0 && SameLetters(std::string_view(name).substr(cut), step) &&
-            IsSpace(name[cut - 1])) {
-            return {std::string(Trim(std::string_view(name).substr(0, cut))), std::string(step)};
+            IsCellSpace(name[cut - 1])) {
+            return {std::string(TrimCell(std::string_view(name).substr(0, cut))),
+                    std::string(step)};
         }
     }
     return {name, std::string()};
 }
 
 }  // namespace
-
-bool IsTableTitleLine(std::string_view line) {
-    const std::string_view text = Trim(line);
-    return text.size() >= 6 && SameLetters(text.substr(0, 6), "TABLE:");
-}
 
 bool IsBaseStory(std::string_view story) {
     return SameLetters(story, "Base");
@@ -486,9 +378,9 @@ bool IsBaseStory(std::string_view story) {
 TableOutcome<std::vector<DriftRow>> ReadStoryDrifts(std::string_view pasted) {
     const auto read =
         ReadCells(pasted, {.texts = {&kStory, &kCase, &kDirection}, .numbers = {&kDrift}});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<DriftRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         rows.push_back({.story = cells.texts[0],
                         .outputCase = cells.texts[1],
                         .direction = cells.texts[2],
@@ -501,9 +393,9 @@ TableOutcome<std::vector<TorsionRow>> ReadMaxOverAvgDrifts(std::string_view past
     const auto read = ReadCells(pasted, {.texts = {&kStory, &kCase, &kDirection},
                                          .numbers = {&kMax, &kAvg},
                                          .optionalNumbers = {&kRatio}});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<TorsionRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         rows.push_back({.story = cells.texts[0],
                         .outputCase = cells.texts[1],
                         .direction = cells.texts[2],
@@ -519,9 +411,9 @@ TableOutcome<std::vector<BaseReactionRow>> ReadBaseReactions(std::string_view pa
                                          .numbers = {&kFX, &kFY},
                                          .optionalTexts = {&kCaseType, &kStepType},
                                          .storeys = false});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<BaseReactionRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         BaseReactionRow row{.outputCase = cells.texts[0],
                             .caseType = cells.optionalTexts[0].value_or(std::string()),
                             .stepType = cells.optionalTexts[1].value_or(std::string()),
@@ -538,9 +430,9 @@ TableOutcome<std::vector<ModalMassRow>> ReadModalMassRatios(std::string_view pas
     const auto read = ReadCells(
         pasted,
         {.texts = {&kCase}, .numbers = {&kMode, &kPeriod, &kSumUX, &kSumUY}, .storeys = false});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<ModalMassRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         rows.push_back({.outputCase = cells.texts[0],
                         .mode = cells.numbers[0],
                         .period = cells.numbers[1],
@@ -555,9 +447,9 @@ TableOutcome<std::vector<StiffnessRow>> ReadStoryStiffness(std::string_view past
                                          .numbers = {&kStiffX, &kStiffY},
                                          .optionalTexts = {&kStepType},
                                          .optionalNumbers = {&kShearX, &kShearY}});
-    if (const auto* refused = std::get_if<TableRefusal>(&read)) return *refused;
+    if (!read) return read.refusal();
     std::vector<StiffnessRow> rows;
-    for (const RowCells& cells : std::get<std::vector<RowCells>>(read)) {
+    for (const RowCells& cells : *read) {
         StiffnessRow row{.story = cells.texts[0],
                          .outputCase = cells.texts[1],
                          .stepType = cells.optionalTexts[0].value_or(std::string()),

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "exact_decimal.h"
+#include "outcome.h"
 
 namespace seismic {
 
@@ -49,8 +49,9 @@ struct TableRefusal {
     std::string firstTitle = {}, secondTitle = {};
 };
 
+// A table's rows, or why the table was not taken.
 template <class Rows>
-using TableOutcome = std::variant<Rows, TableRefusal>;
+using TableOutcome = Outcome<Rows, TableRefusal>;
 
 // One row of ETABS's "Story Drifts": the storey drift ratio (relative displacement over
 // storey height) of an output case in one direction.
@@ -81,10 +82,6 @@ struct TorsionRow {
 //   drift: "Drift"; largest: "Max Drift", "Maximum"; average: "Avg Drift", "Average";
 //   ETABS's ratio: "Ratio".
 TableOutcome<std::vector<DriftRow>> ReadStoryDrifts(std::string_view pasted);
-
-// Whether `line` is the title line ETABS copies above a table's column titles
-// ("TABLE:  Story Drifts"), which is no row of it.
-bool IsTableTitleLine(std::string_view line);
 
 // Whether `story` is the base level as ETABS names it ("Base", in any case); its rows
 // are left out of both tables.

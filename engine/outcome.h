@@ -41,22 +41,24 @@ enum class Refusal {
     ZeroSpectralShear,      // scaling: the spectrum case's base force is 0
 };
 
-template <class T>
-class Outcome {
-  public:
-    Outcome(T value) : state_(std::move(value)) {}
-    Outcome(Refusal reason) : state_(reason) {}
+// The value, or the reason it was not produced: a Refusal for the calculations, a
+// richer reason where one is needed (a pasted table's refusal names its line and
+// column). It is a std::variant of the two, the value first, and reads as one too.
+template <class T, class Reason = Refusal>
+class Outcome : public std::variant<T, Reason> {
+    using Variant = std::variant<T, Reason>;
 
-    bool ok() const { return std::holds_alternative<T>(state_); }
+  public:
+    Outcome(T value) : Variant(std::in_place_index<0>, std::move(value)) {}
+    Outcome(Reason reason) : Variant(std::in_place_index<1>, std::move(reason)) {}
+
+    bool ok() const { return this->index() == 0; }
     explicit operator bool() const { return ok(); }
 
-    const T& value() const { return std::get<T>(state_); }
+    const T& value() const { return std::get<0>(*this); }
     const T& operator*() const { return value(); }
     const T* operator->() const { return &value(); }
-    Refusal refusal() const { return std::get<Refusal>(state_); }
-
-  private:
-    std::variant<T, Refusal> state_;
+    const Reason& refusal() const { return std::get<1>(*this); }
 };
 
 }  // namespace seismic

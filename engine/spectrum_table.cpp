@@ -1,7 +1,6 @@
 #include "spectrum_table.h"
 
 #include <algorithm>
-#include <array>
 
 #include "code_tables.h"
 #include "design_spectrum.h"
@@ -10,8 +9,6 @@
 namespace seismic {
 
 namespace {
-
-constexpr std::array<int, 4> kStepsPerSecond{100, 50, 20, 10};
 
 // Where the rising line B1 = S0 + ((S - S0) + 1) × (T / T0) starts, at T = 0.
 DesignSpectrum SpectrumAtZero(const SpectrumParameters& soil) {

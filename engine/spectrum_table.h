@@ -3,6 +3,7 @@
 // acceleration A·B·I/Ru of the chosen zone, importance group and lateral system.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "outcome.h"
@@ -18,10 +19,13 @@ struct SpectrumChoices {
     int lateralSystem = -1;
 };
 
+// The steps a table may go in, as steps per second: 0.01, 0.02, 0.05 or 0.1 s.
+inline constexpr std::array<int, 4> kStepsPerSecond{100, 50, 20, 10};
+
 struct SpectrumTableInputs {
     SpectrumChoices choices;
     float lastPeriod = 4.5f;   // s, from 0 to kLongestTablePeriod
-    int stepsPerSecond = 100;  // 100, 50, 20 or 10: steps of 0.01, 0.02, 0.05 or 0.1 s
+    int stepsPerSecond = 100;  // one of kStepsPerSecond
 };
 
 struct SpectrumRow {

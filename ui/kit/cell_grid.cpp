@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include <QAction>
 #include <QClipboard>
@@ -16,9 +17,10 @@
 #include <QMouseEvent>
 
 #include "controls.h"
-#include "etabs_tables.h"
 #include "number_text.h"
+#include "pasted_table.h"
 #include "refusals.h"
+#include "utf8_text.h"
 
 namespace ui {
 
@@ -31,18 +33,6 @@ const QString kEmptyCell = QStringLiteral("0");
 // A text that a spreadsheet copies as more than one cell.
 bool IsBlock(const QString& text) {
     return text.contains(u'\n') || text.contains(u'\r') || text.contains(u'\t');
-}
-
-// The rows of a block copied from a spreadsheet, each split into its cells at the
-// tabs. Rows end at "\n" or "\r\n"; the line end a spreadsheet puts after the last
-// row makes no empty row.
-std::vector<QStringList> SplitBlock(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (lines.endsWith(u'\n')) lines.chop(1);
-    std::vector<QStringList> rows;
-    for (const QString& line : lines.split(u'\n')) rows.push_back(line.split(u'\t'));
-    return rows;
 }
 
 // A first cell that names its row: it holds a letter and is not a number ("1e5" is a
@@ -96,21 +86,19 @@ CellGrid::Place CellGrid::PlaceOf(const QLineEdit* cell) const {
     return {columns_.size(), 0};
 }
 
-std::optional<CellGrid::Placement> CellGrid::Arrange(const QString& text, Place focus,
-                                                     QString& misfit) const {
-    std::vector<QStringList> block = SplitBlock(text);
-    // The line numbers in the messages count the lines as they were copied.
-    std::size_t firstLine = 1;
-    const auto skipFirst = [&] {
-        block.erase(block.begin());
-        ++firstLine;
-    };
+std::optional<CellGrid::Placement> CellGrid::Arrange(std::vector<seismic::PastedLine> block,
+                                                     Place focus, QString& misfit) const {
     // ETABS copies a title line ("TABLE:  Story Forces") above its column titles.
-    if (block.size() > 1 && seismic::IsTableTitleLine(block.front().join(u'\t').toStdString())) {
-        skipFirst();
+    if (block.size() > 1) seismic::DropTableTitle(block);
+    // Each line with its cells as the boxes would show them, numbered as it was copied.
+    std::vector<Line> lines;
+    for (const seismic::PastedLine& pasted : block) {
+        Line line{{}, pasted.number, QString()};
+        for (std::string_view cell : pasted.cells) line.cells << desktop::Utf8(cell);
+        lines.push_back(std::move(line));
     }
-    if (named_ && block.size() > 1 && IsHeading(block.front())) skipFirst();
-    const bool named = named_ && IsRowName(block.front().front());
+    if (named_ && lines.size() > 1 && IsHeading(lines.front().cells)) lines.erase(lines.begin());
+    const bool named = named_ && IsRowName(lines.front().cells.front());
     const QString rowWord = named ? named_->rowWord : QString();
     const auto lineCaption = [&](const Line& line) {
         const QString caption = QStringLiteral("سطر %1 متن کپي شده").arg(line.number);
@@ -119,8 +107,7 @@ std::optional<CellGrid::Placement> CellGrid::Arrange(const QString& text, Place 
 
     Placement placement;
     placement.named = named;
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        Line line{block[i], i + firstLine, QString()};
+    for (Line& line : lines) {
         if (named) {
             const QString name = line.cells.front().trimmed();
             if (!IsRowName(name)) {
@@ -216,13 +203,15 @@ void CellGrid::Paste(QLineEdit* cell, const QString& text) {
         cell->insert(text);
         return;
     }
-    const std::vector<QStringList> block = SplitBlock(text);
-    if (block.size() == 1 && block.front().size() == 1) {
-        cell->insert(block.front().front());
+    const std::string pasted = text.toStdString();
+    std::vector<seismic::PastedLine> block =
+        seismic::SplitPastedTable(pasted, seismic::CellGaps::Tabs);
+    if (block.size() == 1 && block.front().cells.size() == 1) {
+        cell->insert(desktop::Utf8(block.front().text));
         return;
     }
     QString misfit;
-    const std::optional<Placement> placement = Arrange(text, PlaceOf(cell), misfit);
+    const std::optional<Placement> placement = Arrange(std::move(block), PlaceOf(cell), misfit);
     if (!placement) {
         TellRefusal(window_, misfit + kNothingChanged, QStringLiteral("جايگذاري انجام نشد"));
         return;
@@ -232,7 +221,7 @@ void CellGrid::Paste(QLineEdit* cell, const QString& text) {
         const QStringList& cells = placement->lines[row].cells;
         for (std::size_t column = 0; column < static_cast<std::size_t>(cells.size()); ++column) {
             columns_[at.column + column][at.row + row]->setText(
-                cells[static_cast<qsizetype>(column)].trimmed());
+                cells[static_cast<qsizetype>(column)]);
         }
     }
     const std::size_t filled = at.row + placement->lines.size();

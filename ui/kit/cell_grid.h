@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "pasted_table.h"
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -71,7 +73,7 @@ class CellGrid : public QObject {
     // and the name it began with (empty for a line without one).
     struct Line {
         QStringList cells;
-        std::size_t number;  // from 1
+        int number;  // from 1
         QString name;
     };
     struct Placement {
@@ -82,9 +84,10 @@ class CellGrid : public QObject {
     };
 
     Place PlaceOf(const QLineEdit* cell) const;
-    // Where the block `text` goes when the cell at `focus` has it; nothing, and the
+    // Where the lines of a block go when the cell at `focus` has it; nothing, and the
     // reason in `misfit`, when it cannot go.
-    std::optional<Placement> Arrange(const QString& text, Place focus, QString& misfit) const;
+    std::optional<Placement> Arrange(std::vector<seismic::PastedLine> block, Place focus,
+                                     QString& misfit) const;
     void ShowMenu(QLineEdit* cell, const QPoint& where);
 
     QWidget* window_;

@@ -1,5 +1,8 @@
 #include "list_rows.h"
 
+#include "number_text.h"
+#include "spectrum_table.h"
+
 namespace ui {
 
 QStringList AnalyticalZoneRows() {
@@ -28,6 +31,14 @@ QStringList AnalyticalImportanceRows() {
 
 QString LateralSystemName(int row) {
     return RowTexts(seismic::LateralSystem).value(row);
+}
+
+QStringList PeriodStepRows() {
+    QStringList rows;
+    for (int perSecond : seismic::kStepsPerSecond) {
+        rows << QString::fromStdString(seismic::ShortestText(1.0 / perSecond));
+    }
+    return rows;
 }
 
 }  // namespace ui

@@ -31,4 +31,7 @@ QStringList SoilRowsWithNaw();
 // ImportanceGroup rows with the spacing of the analytical-period window.
 QStringList AnalyticalImportanceRows();
 
+// The steps the whole spectrum's table may go in, in seconds: "0.01" to "0.1".
+QStringList PeriodStepRows();
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 
+#include "pasted_table.h"
 #include "refusals.h"
 
 namespace ui {
@@ -11,9 +12,9 @@ PasteBox::PasteBox(QWidget* window, int lines) : QPlainTextEdit(window), lines_(
 void PasteBox::insertFromMimeData(const QMimeData* source) {
     if (source->hasText()) {
         const QString text = source->text();
-        // Counted as the tables' readers count them: "\r\n" is one line break.
-        const qsizetype breaks = text.count(u'\n') + text.count(u'\r') - text.count(u"\r\n");
-        if (breaks >= lines_) {
+        // Counted as the tables' readers count them.
+        const std::size_t breaks = seismic::LineBreaks(text.toStdString());
+        if (breaks >= static_cast<std::size_t>(lines_)) {
             TellRefusal(window(),
                         QStringLiteral("متن کپي شده %1 سطر دارد، بيش از %2 سطر بزرگ ترين جدولي که "
                                        "بررسي مي شود؛ چيزي جاي گذاري نشد.")

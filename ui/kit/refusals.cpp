@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "list_rows.h"
 #include "messages.h"
 #include "number_text.h"
 
@@ -82,9 +83,12 @@ QString RefusalText(Refusal reason) {
             return QStringLiteral("زمان تناوب نبايد منفي باشد.");
         case Refusal::LastPeriodOutOfRange:
             return QStringLiteral("آخرين زمان تناوب جدول بايد بين 0 و 10 ثانيه باشد.");
-        case Refusal::UnsupportedPeriodStep:
-            return QStringLiteral(
-                "لطفا گام زمان تناوب را از ميان 0.01، 0.02، 0.05 و 0.1 ثانيه انتخاب کنيد.");
+        case Refusal::UnsupportedPeriodStep: {
+            QStringList steps = PeriodStepRows();
+            const QString last = steps.takeLast();
+            return QStringLiteral("لطفا گام زمان تناوب را از ميان %1 و %2 ثانيه انتخاب کنيد.")
+                .arg(steps.join(QStringLiteral("، ")), last);
+        }
         case Refusal::NoLateralSystem:
             return QStringLiteral(
                 "ضريب بزرگنمايي تغيير مکان (Cd) بايد بزرگتر از صفر باشد؛ لطفا سيستم باربر جانبي را "

@@ -6,6 +6,7 @@
 
 #include "cell_grid.h"
 #include "coefficient_source.h"
+#include "compute_press.h"
 #include "numbers.h"
 #include "overturning_verdict.h"
 #include "palette.h"
@@ -342,17 +343,12 @@ void Form_EQ::AddStoreyGrid() {
 }
 
 void Form_EQ::Compute() {
-    const std::optional<DistributionInputs> inputs = ReadInputs();
-    if (!inputs) return;
-    const auto outcome = seismic::ExplainStoreyDistribution(*inputs);
-    if (!outcome) {
-        TellRefusal(this, RefusalText(outcome.refusal()));
-        return;
-    }
-    last_ = report::DistributionComputation{*inputs, *outcome};
-    results_.Write(outcome->result);
-    drawing_->ShowForces(inputs->storeys, outcome->result.F);
-    NoteComputed(this);
+    ComputeAndShow(this, ReadInputs(), seismic::ExplainStoreyDistribution,
+                   [this](const DistributionInputs& in, const seismic::ExplainedDistribution& out) {
+                       last_ = report::DistributionComputation{in, out};
+                       results_.Write(out.result);
+                       drawing_->ShowForces(in.storeys, out.result.F);
+                   });
 }
 
 void Form_EQ::TakeCoefficients() {

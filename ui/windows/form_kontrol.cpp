@@ -13,6 +13,7 @@
 
 #include "code_rules.h"
 #include "code_tables.h"
+#include "compute_press.h"
 #include "controls.h"
 #include "direction_marks.h"
 #include "freed_memory.h"
@@ -216,24 +217,10 @@ QString TableRefusalText(const QString& table, const seismic::TableRefusal& refu
     return table;
 }
 
-// Reads a pasted table, or tells why it was not taken.
-template <class Rows>
-std::optional<Rows> Taken(QWidget* window, const QString& table,
-                          const seismic::TableOutcome<Rows>& read) {
-    if (const auto* refusal = std::get_if<seismic::TableRefusal>(&read)) {
-        TellRefusal(window, TableRefusalText(table, *refusal));
-        return std::nullopt;
-    }
-    return std::get<Rows>(read);
-}
-
-template <class Result>
-std::optional<Result> Checked(QWidget* window, const seismic::Outcome<Result>& outcome) {
-    if (!outcome) {
-        TellRefusal(window, RefusalText(outcome.refusal()));
-        return std::nullopt;
-    }
-    return *outcome;
+// The words for a pasted table named `table` that was not taken.
+auto TableWords(const QString& table) {
+    return
+        [table](const seismic::TableRefusal& refusal) { return TableRefusalText(table, refusal); };
 }
 
 QString TableText(const QTableWidget* table, const QString& title) {
@@ -566,38 +553,38 @@ void Form_Kontrol::Check() {
     }
     report::AnalysisChecks checks;
     if (!drifts.trimmed().isEmpty()) {
-        const auto rows =
-            Taken(this, kDriftTableName, seismic::ReadStoryDrifts(drifts.toStdString()));
+        const auto rows = Taken(this, seismic::ReadStoryDrifts(drifts.toStdString()),
+                                TableWords(kDriftTableName));
         if (!rows) return;
         const int system = desktop::SelectedRow(lateralSystem_);
         checks.Cd = seismic::LateralSystem.lookup(system).Cd;
         checks.storeys = seismic::StoreysIn(*rows);
         checks.lateralSystem = desktop::SelectedText(lateralSystem_).simplified();
         checks.drift =
-            Checked(this, seismic::CheckStoreyDrifts(
-                              {.rows = *rows, .Cd = checks.Cd, .storeys = checks.storeys}));
+            Taken(this, seismic::CheckStoreyDrifts(
+                            {.rows = *rows, .Cd = checks.Cd, .storeys = checks.storeys}));
         if (!checks.drift) return;
     }
     if (!torsion.trimmed().isEmpty()) {
-        const auto rows =
-            Taken(this, kTorsionTableName, seismic::ReadMaxOverAvgDrifts(torsion.toStdString()));
+        const auto rows = Taken(this, seismic::ReadMaxOverAvgDrifts(torsion.toStdString()),
+                                TableWords(kTorsionTableName));
         if (!rows) return;
-        checks.torsion = Checked(this, seismic::CheckTorsionalIrregularity(*rows));
+        checks.torsion = Taken(this, seismic::CheckTorsionalIrregularity(*rows));
         if (!checks.torsion) return;
     }
     if (!reactions.trimmed().isEmpty() && !CheckScaling(checks)) return;
     if (!modal.trimmed().isEmpty()) {
-        const auto rows =
-            Taken(this, kModalTableName, seismic::ReadModalMassRatios(modal.toStdString()));
+        const auto rows = Taken(this, seismic::ReadModalMassRatios(modal.toStdString()),
+                                TableWords(kModalTableName));
         if (!rows) return;
-        checks.modal = Checked(this, seismic::SumModalMass(*rows));
+        checks.modal = Taken(this, seismic::SumModalMass(*rows));
         if (!checks.modal) return;
     }
     if (!stiffness.trimmed().isEmpty()) {
-        const auto rows =
-            Taken(this, kStiffnessTableName, seismic::ReadStoryStiffness(stiffness.toStdString()));
+        const auto rows = Taken(this, seismic::ReadStoryStiffness(stiffness.toStdString()),
+                                TableWords(kStiffnessTableName));
         if (!rows) return;
-        checks.soft = Checked(this, seismic::CheckSoftStoreys(*rows));
+        checks.soft = Taken(this, seismic::CheckSoftStoreys(*rows));
         if (!checks.soft) return;
     }
 
@@ -613,8 +600,8 @@ void Form_Kontrol::Check() {
 
 bool Form_Kontrol::CheckScaling(report::AnalysisChecks& checks) {
     const auto rows =
-        Taken(this, kReactionsTableName,
-              seismic::ReadBaseReactions(reactionsPaste_->toPlainText().toStdString()));
+        Taken(this, seismic::ReadBaseReactions(reactionsPaste_->toPlainText().toStdString()),
+              TableWords(kReactionsTableName));
     if (!rows) return false;
     const auto share = Typed(this, share_, kShareCaption);
     if (!share) return false;
@@ -638,25 +625,26 @@ bool Form_Kontrol::CheckScaling(report::AnalysisChecks& checks) {
                                   .arg(direction));
             return false;
         }
-        const auto scaled = seismic::ScaleSpectralShear(
-            {.rows = *rows,
-             .direction = d == 0 ? seismic::Direction::X : seismic::Direction::Y,
-             .staticCase = staticCase.toStdString(),
-             .spectralCase = spectralCase.toStdString(),
-             .share = *share});
+        // A refusal names the direction and its two cases.
         const QString which = QStringLiteral("جهت %1 (%2 و %3): ")
                                   .arg(direction, report::TableName(staticCase.toStdString()),
                                        report::TableName(spectralCase.toStdString()));
-        if (!scaled) {
-            TellRefusal(this, which + RefusalText(scaled.refusal()));
-            return false;
-        }
-        const auto scale =
-            seismic::EtabsScaleFactors(scaled->factor, checks.unit, checks.constants);
-        if (!scale) {
-            TellRefusal(this, which + RefusalText(scale.refusal()));
-            return false;
-        }
+        const auto words = [&which](seismic::Refusal reason) {
+            return which + RefusalText(reason);
+        };
+        const auto scaled =
+            Taken(this,
+                  seismic::ScaleSpectralShear(
+                      {.rows = *rows,
+                       .direction = d == 0 ? seismic::Direction::X : seismic::Direction::Y,
+                       .staticCase = staticCase.toStdString(),
+                       .spectralCase = spectralCase.toStdString(),
+                       .share = *share}),
+                  words);
+        if (!scaled) return false;
+        const auto scale = Taken(
+            this, seismic::EtabsScaleFactors(scaled->factor, checks.unit, checks.constants), words);
+        if (!scale) return false;
         checks.scaling.push_back(
             {.direction = d == 0 ? seismic::Direction::X : seismic::Direction::Y,
              .staticCase = staticCase.toStdString(),
@@ -675,10 +663,9 @@ bool Form_Kontrol::CheckScaling(report::AnalysisChecks& checks) {
 }
 
 void Form_Kontrol::OfferCases() {
-    const auto read = seismic::ReadBaseReactions(reactionsPaste_->toPlainText().toStdString());
-    const auto* rows = std::get_if<std::vector<seismic::BaseReactionRow>>(&read);
+    const auto rows = seismic::ReadBaseReactions(reactionsPaste_->toPlainText().toStdString());
     QStringList cases;
-    if (rows != nullptr) {
+    if (rows) {
         for (const seismic::BaseReactionRow& row : *rows) {
             const QString name = QString::fromStdString(row.outputCase);
             if (!cases.contains(name)) cases << name;

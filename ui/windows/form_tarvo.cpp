@@ -9,13 +9,14 @@
 
 #include "code_tables.h"
 #include "coefficient_reports.h"
+#include "coefficient_sentences.h"
+#include "compute_press.h"
 #include "control_tables.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
 #include "print_actions.h"
 #include "program_windows.h"
-#include "refusals.h"
 #include "shown_decimals.h"
 #include "sketch.h"
 #include "stale_results.h"
@@ -29,6 +30,7 @@ using desktop::Face;
 using seismic::CoefficientResult;
 using seismic::EmpiricalInputs;
 using Shown = Computed<EmpiricalInputs, CoefficientResult>;
+using Sentences = CoefficientSentences<EmpiricalInputs>;
 constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 // The white-on-grey captions above the lists and beside the two number boxes.
@@ -159,16 +161,12 @@ const Font kArial12Bold{Face::Arial, 12, true};
 
 // In the order they are written after a compute.
 const std::array<ResultField<Shown>, 9> kResults{{
-    {"Text9",
-     {6240, 1560, 2415, 375},
-     {Face::Nazanin, 12, true},
-     kResultGreen,
-     [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); },
-     ResultShape::Box,
-     kAlignRight,
-     Qt::black,
-     QString(),
-     kLeftToRight},
+    {.name = "Text9",
+     .box = {6240, 1560, 2415, 375},
+     .font = {Face::Nazanin, 12, true},
+     .colour = kResultGreen,
+     .text = Sentences::ForEtabs,
+     .direction = kLeftToRight},
     // The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12
     // points its sentence would not fit.
     {"Text8",
@@ -178,27 +176,13 @@ const std::array<ResultField<Shown>, 9> kResults{{
      [](const Shown& s) {
          return QStringLiteral(" ضريب زلزله C = ") + Rounded(s.out.C, seismic::shown::kCoefficient);
      }},
-    {"Text5",
-     {6360, 1920, 4215, 375},
-     kArial12Bold,
-     kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
-                Rounded(s.out.K, seismic::shown::kExponent);
-     },
-     ResultShape::Box,
-     kAlignRight,
-     Qt::black,
-     QString(),
-     kLeftToRight},
-    {"Text7",
-     {6360, 2280, 4215, 375},
-     kArial12Bold,
-     kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral("    ضريب زلزله حداقل C= ") +
-                Rounded(s.out.Cmin, seismic::shown::kCoefficient);
-     }},
+    {.name = "Text5",
+     .box = {6360, 1920, 4215, 375},
+     .font = kArial12Bold,
+     .colour = kResultGreen,
+     .text = Sentences::Exponent,
+     .direction = kLeftToRight},
+    {"Text7", {6360, 2280, 4215, 375}, kArial12Bold, kResultGreen, Sentences::LeastCoefficient},
     {"Text3",
      {6600, 3000, 3735, 375},
      kUnicode975Bold,
@@ -207,40 +191,23 @@ const std::array<ResultField<Shown>, 9> kResults{{
          return QStringLiteral(" زمان تناوب تجربي  T = ") +
                 Rounded(s.out.T, seismic::shown::kPeriod) + QStringLiteral(" ثانيه ");
      }},
-    {"Text6",
-     {6600, 3360, 3735, 375},
-     kUnicode975Bold,
-     kNearWhite,
-     [](const Shown& s) {
-         return QStringLiteral(" ضريب بازتاب ساختمان B = ") +
-                Rounded(s.out.B, seismic::shown::kReflection);
-     }},
-    {"Text4",
-     {7320, 3840, 2775, 435},
-     kUnicode975Bold,
-     kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral(" برش پايه  V = ") + Rounded(s.out.V, seismic::shown::kBaseShear) +
-                QStringLiteral("    ton ");
-     }},
-    {"Text11",
-     {11880, 2640, 1335, 555},
-     kUnicode975Bold,
-     kNearWhite,
-     [](const Shown& s) {
-         return QStringLiteral("  H =  ") + Rounded(s.in.H, seismic::shown::kHeight) +
-                QStringLiteral(" m ");
-     },
-     ResultShape::Box,
-     kAlignRight,
-     Qt::black,
-     QString(),
-     kLeftToRight},
+    {"Text6", {6600, 3360, 3735, 375}, kUnicode975Bold, kNearWhite, Sentences::Reflection},
+    {"Text4", {7320, 3840, 2775, 435}, kUnicode975Bold, kResultGreen, Sentences::BaseShear},
+    {.name = "Text11",
+     .box = {11880, 2640, 1335, 555},
+     .font = kUnicode975Bold,
+     .colour = kNearWhite,
+     .text =
+         [](const Shown& s) {
+             return QStringLiteral("  H =  ") + Rounded(s.in.H, seismic::shown::kHeight) +
+                    QStringLiteral(" m ");
+         },
+     .direction = kLeftToRight},
     {"Label1(5)",
      {7800, 5280, 5295, 855},
      {Face::Mehr, 9.75, true},
      Qt::white,
-     [](const Shown& s) { return LateralSystemName(s.in.lateralSystem); },
+     Sentences::LateralSystem,
      ResultShape::WrappedLabel},
 }};
 
@@ -351,17 +318,12 @@ std::optional<CarriedCoefficients> Form_Tarvo::CarriedCT() const {
 }
 
 void Form_Tarvo::Compute() {
-    const std::optional<EmpiricalInputs> in = inputs_.Read(this);
-    if (!in) return;
-    const auto outcome = seismic::ExplainEmpiricalCoefficients(*in);
-    if (!outcome) {
-        TellRefusal(this, RefusalText(outcome.refusal()));
-        return;
-    }
-    last_ = report::EmpiricalComputation{*in, *outcome};
-    results_.Write({*in, outcome->result});
-    factors_.Show(outcome->result);
-    NoteComputed(this);
+    ComputeAndShow(this, inputs_.Read(this), seismic::ExplainEmpiricalCoefficients,
+                   [this](const EmpiricalInputs& in, const seismic::ExplainedCoefficients& out) {
+                       last_ = report::EmpiricalComputation{in, out};
+                       results_.Write({in, out.result});
+                       factors_.Show(out.result);
+                   });
 }
 
 }  // namespace ui

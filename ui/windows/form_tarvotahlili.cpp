@@ -9,13 +9,14 @@
 
 #include "code_tables.h"
 #include "coefficient_reports.h"
+#include "coefficient_sentences.h"
 #include "coefficients.h"
+#include "compute_press.h"
 #include "factor_block.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
 #include "print_actions.h"
-#include "refusals.h"
 #include "shown_decimals.h"
 #include "sketch.h"
 #include "stale_results.h"
@@ -29,6 +30,7 @@ using desktop::Face;
 using seismic::AnalyticalInputs;
 using seismic::CoefficientResult;
 using Shown = Computed<AnalyticalInputs, CoefficientResult>;
+using Sentences = CoefficientSentences<AnalyticalInputs>;
 constexpr TextDirection kLeftToRight = TextDirection::LeftToRight;
 
 const QColor kSketchColour(Qt::white);
@@ -201,10 +203,7 @@ const std::array<ResultField<Shown>, 11> kResults{{
      {6360, 2400, 4215, 375},
      {Face::Arial, 12, true},
      kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral("    ضريب زلزله حداقل C= ") +
-                Rounded(s.out.Cmin, seismic::shown::kCoefficient);
-     },
+     Sentences::LeastCoefficient,
      kFrameless},
     {"Text3",
      {6360, 3840, 3735, 375},
@@ -219,10 +218,7 @@ const std::array<ResultField<Shown>, 11> kResults{{
      {7680, 4680, 2775, 435},
      kUnicode975Bold,
      kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral(" برش پايه  V = ") + Rounded(s.out.V, seismic::shown::kBaseShear) +
-                QStringLiteral("    ton ");
-     },
+     Sentences::BaseShear,
      kFrameless},
     {"Text8",
      {8040, 1680, 2535, 375},
@@ -232,38 +228,26 @@ const std::array<ResultField<Shown>, 11> kResults{{
          return QStringLiteral("ضريب زلزله C =  ") + Rounded(s.out.C, seismic::shown::kCoefficient);
      },
      kFrameless},
-    {"Text9",
-     {6000, 1680, 2055, 375},
-     {Face::ArabicTransparent, 9.75, true},
-     kResultGreen,
-     [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); },
-     kFrameless,
-     kAlignRight,
-     Qt::black,
-     QString(),
-     kLeftToRight},
+    {.name = "Text9",
+     .box = {6000, 1680, 2055, 375},
+     .font = {Face::ArabicTransparent, 9.75, true},
+     .colour = kResultGreen,
+     .text = Sentences::ForEtabs,
+     .shape = kFrameless,
+     .direction = kLeftToRight},
     {"Text6",
      {6360, 4200, 3735, 270},
      kUnicode975Bold,
      kLightGrey,
-     [](const Shown& s) {
-         return QStringLiteral(" ضريب بازتاب ساختمان B = ") +
-                Rounded(s.out.B, seismic::shown::kReflection);
-     },
+     Sentences::Reflection,
      kFrameless},
-    {"Text5",
-     {6360, 2040, 4215, 375},
-     kUnicode1125Bold,
-     kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
-                Rounded(s.out.K, seismic::shown::kExponent);
-     },
-     kFrameless,
-     kAlignRight,
-     Qt::black,
-     QString(),
-     kLeftToRight},
+    {.name = "Text5",
+     .box = {6360, 2040, 4215, 375},
+     .font = kUnicode1125Bold,
+     .colour = kResultGreen,
+     .text = Sentences::Exponent,
+     .shape = kFrameless,
+     .direction = kLeftToRight},
     // The note: the coefficients serve the displacement control and, when
     // 1.25 T (empirical) exceeds T (analysis), the design of the members.
     {"Text7",
@@ -280,21 +264,18 @@ const std::array<ResultField<Shown>, 11> kResults{{
      kPaleYellow,
      [](const Shown&) { return QStringLiteral("باشد براي طراحي المان استفاده ميشود"); },
      kFrameless},
-    {"Text11",
-     {9120, 3240, 1455, 375},
-     {Face::Arial, 9.75, true},
-     kPaleYellow,
-     [](const Shown&) { return QStringLiteral("1.25T>T(Etabs) "); },
-     kFrameless,
-     kAlignRight,
-     Qt::black,
-     QString(),
-     kLeftToRight},
+    {.name = "Text11",
+     .box = {9120, 3240, 1455, 375},
+     .font = {Face::Arial, 9.75, true},
+     .colour = kPaleYellow,
+     .text = [](const Shown&) { return QStringLiteral("1.25T>T(Etabs) "); },
+     .shape = kFrameless,
+     .direction = kLeftToRight},
     {"Label1(1)",
      {8040, 5280, 5055, 855},
      kMehr975Bold,
      Qt::white,
-     [](const Shown& s) { return LateralSystemName(s.in.lateralSystem); },
+     Sentences::LateralSystem,
      ResultShape::WrappedLabel},
 }};
 
@@ -379,17 +360,12 @@ Form_Tarvotahlili::Form_Tarvotahlili(QWidget* opener)
 Form_Tarvotahlili::~Form_Tarvotahlili() = default;
 
 void Form_Tarvotahlili::Compute() {
-    const std::optional<AnalyticalInputs> in = inputs_.Read(this);
-    if (!in) return;
-    const auto outcome = seismic::ExplainAnalyticalCoefficients(*in);
-    if (!outcome) {
-        TellRefusal(this, RefusalText(outcome.refusal()));
-        return;
-    }
-    last_ = report::AnalyticalComputation{*in, *outcome};
-    results_.Write({*in, outcome->result});
-    factors_->Show(outcome->result);
-    NoteComputed(this);
+    ComputeAndShow(this, inputs_.Read(this), seismic::ExplainAnalyticalCoefficients,
+                   [this](const AnalyticalInputs& in, const seismic::ExplainedCoefficients& out) {
+                       last_ = report::AnalyticalComputation{in, out};
+                       results_.Write({in, out.result});
+                       factors_->Show(out.result);
+                   });
 }
 
 }  // namespace ui

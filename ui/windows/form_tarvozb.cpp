@@ -5,12 +5,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "compute_press.h"
 #include "design_spectrum.h"
 #include "list_rows.h"
 #include "numbers.h"
 #include "palette.h"
 #include "program_windows.h"
-#include "refusals.h"
 #include "shown_decimals.h"
 #include "stale_results.h"
 #include "twips.h"
@@ -178,15 +178,12 @@ Form_Tarvozb::Form_Tarvozb(QWidget* opener)
 }
 
 void Form_Tarvozb::Compute() {
-    const std::optional<SpectralInputs> in = inputs_.Read(this);
-    if (!in) return;
-    const auto spectrum = seismic::ComputeSpectralCoefficient(in->T, in->soil);
-    if (!spectrum) {
-        TellRefusal(this, RefusalText(spectrum.refusal()));
-        return;
-    }
-    results_.Write({*in, *spectrum});
-    NoteComputed(this);
+    ComputeAndShow(
+        this, inputs_.Read(this),
+        [](const SpectralInputs& in) { return seismic::ComputeSpectralCoefficient(in.T, in.soil); },
+        [this](const SpectralInputs& in, const DesignSpectrum& spectrum) {
+            results_.Write({in, spectrum});
+        });
 }
 
 }  // namespace ui

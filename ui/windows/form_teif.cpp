@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include "text_direction.h"
 #include "text_fit.h"
 #include "twips.h"
+#include "utf8_text.h"
 
 namespace ui {
 
@@ -53,23 +55,11 @@ const QString kMarkerCaption = QStringLiteral("زمان تناوب نقطه نش
 // The table's text while it belongs to inputs that are no longer on the screen.
 const QColor kStaleText(128, 128, 128);
 
-// The step box's choices and the steps per second each stands for.
-struct Step {
-    const char* text;
-    int stepsPerSecond;
-};
-constexpr std::array<Step, 4> kSteps{{{"0.01", 100}, {"0.02", 50}, {"0.05", 20}, {"0.1", 10}}};
-
+// The steps per second of the step box's row; 0, which the table refuses, for none.
 int StepsPerSecond(int row) {
-    return row >= 0 && row < static_cast<int>(kSteps.size())
-               ? kSteps[static_cast<std::size_t>(row)].stepsPerSecond
-               : 0;
-}
-
-QStringList StepRows() {
-    QStringList rows;
-    for (const Step& step : kSteps) rows << QString::fromLatin1(step.text);
-    return rows;
+    const auto& steps = seismic::kStepsPerSecond;
+    return row >= 0 && row < static_cast<int>(steps.size()) ? steps[static_cast<std::size_t>(row)]
+                                                            : 0;
 }
 
 // A white-on-grey caption: above each list, beside each box.
@@ -175,24 +165,35 @@ QString AskSavePath(QWidget* window, const QString& suggestedName) {
 }
 
 // The lists by the names the engineer is asked to choose them by, in the window's
-// order. B rests on the first two, A·B·I/Ru on all five.
-const std::array<QString, 5> kListNames{QStringLiteral("نوع زمين"), QStringLiteral("سطح خطر نسبي"),
-                                        QStringLiteral("نسبت شتاب مبناي طرح A"),
-                                        QStringLiteral("گروه اهميت ساختمان I"),
-                                        QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru")};
+// order, with the choice each sets. B rests on the first two, A·B·I/Ru on all five.
+struct NamedChoice {
+    QString name;
+    int seismic::SpectrumChoices::*row;
+};
+const std::array<NamedChoice, 5> kNamedChoices{{
+    {QStringLiteral("نوع زمين"), &seismic::SpectrumChoices::soil},
+    {QStringLiteral("سطح خطر نسبي"), &seismic::SpectrumChoices::hazardLevel},
+    {QStringLiteral("نسبت شتاب مبناي طرح A"), &seismic::SpectrumChoices::zone},
+    {QStringLiteral("گروه اهميت ساختمان I"), &seismic::SpectrumChoices::importance},
+    {QStringLiteral("سيستم مقاوم در برابر نيروهاي جانبي Ru"),
+     &seismic::SpectrumChoices::lateralSystem},
+}};
 constexpr std::size_t kListsOfB = 2;
+
+// The names of the lists among `named` whose row is not chosen in `choices`.
+QStringList Unchosen(std::span<const NamedChoice> named, const seismic::SpectrumChoices& choices) {
+    QStringList unchosen;
+    for (const NamedChoice& choice : named) {
+        if (choices.*choice.row < 0) unchosen << choice.name;
+    }
+    return unchosen;
+}
 
 // Each chosen row as a file name carries it. Codes and values are written in Latin
 // letters before their digits ("A=0.30", "I=1.2"): digits that follow Persian letters
 // are shown as Arabic numbers, and a "-" or "/" between two such numbers is shown with
 // the numbers swapped round it, while a name written this way reads the same in any
-// file manager. The soil keeps its own Latin numeral; the two soils of type IV differ
-// by the hazard they were drawn for.
-const std::array<QString, 5> kSoilNames{
-    QStringLiteral("زمين I"), QStringLiteral("زمين II"), QStringLiteral("زمين III"),
-    QStringLiteral("زمين IV (خطر متوسط و کم)"), QStringLiteral("زمين IV (خطر زياد و خيلي زياد)")};
-const std::array<QString, 2> kHazardNames{QStringLiteral("خطر نسبي خيلي زياد و زياد"),
-                                          QStringLiteral("خطر نسبي متوسط و کم")};
+// file manager. The soil and the hazard level go by the names of their rows.
 
 // "A=0.30", as the zone's row starts.
 QString ZoneName(int row) {
@@ -235,7 +236,7 @@ Form_Teif::Form_Teif(QWidget* opener)
                                       QStringLiteral("از 0 تا 10 ثانيه")});
     step_ = new QComboBox(this);
     PlaceControl(step_, QStringLiteral("Combo1"), {9600, 9585, 2040, 420}, kUnicode12Bold);
-    step_->addItems(StepRows());
+    step_->addItems(PeriodStepRows());
     SetColours(step_, kListText, kListBackground);
 
     // The chart and the table.
@@ -361,14 +362,8 @@ Form_Teif::Form_Teif(QWidget* opener)
 }
 
 QStringList Form_Teif::UnchosenLists(const seismic::SpectrumChoices& choices) const {
-    const std::array<int, 5> rows{choices.soil, choices.hazardLevel, choices.zone,
-                                  choices.importance, choices.lateralSystem};
-    const std::size_t needed = etabsB_->isChecked() ? kListsOfB : rows.size();
-    QStringList unchosen;
-    for (std::size_t list = 0; list < needed; ++list) {
-        if (rows[list] < 0) unchosen << kListNames[list];
-    }
-    return unchosen;
+    const std::span<const NamedChoice> needed(kNamedChoices);
+    return Unchosen(etabsB_->isChecked() ? needed.first(kListsOfB) : needed, choices);
 }
 
 QString Form_Teif::SuggestedName() const {
@@ -376,8 +371,8 @@ QString Form_Teif::SuggestedName() const {
     QString description =
         QStringLiteral("طيف %1 %2 %3")
             .arg(etabsB_->isChecked() ? QStringLiteral("B") : QStringLiteral("A·B·I÷Ru"),
-                 kSoilNames[static_cast<std::size_t>(c.soil)],
-                 kHazardNames[static_cast<std::size_t>(c.hazardLevel)]);
+                 desktop::Utf8(seismic::SoilType.name(c.soil)),
+                 desktop::Utf8(seismic::HazardLevel.name(c.hazardLevel)));
     QString values;
     if (!etabsB_->isChecked()) {
         // The values stand last, whole, after a system name that may be shortened.
@@ -487,11 +482,8 @@ void Form_Teif::ShowFault() {
     // A·B·I/Ru, what it waits for.
     QString told = tableFault_.isEmpty() ? markerFault_ : tableFault_;
     if (told.isEmpty() && !empty && withAcceleration_->isChecked() && !model_->WithAcceleration()) {
-        QStringList waiting;
-        const seismic::SpectrumChoices& c = shownChoices_;
-        for (auto [row, list] : {std::pair{c.zone, 2}, {c.importance, 3}, {c.lateralSystem, 4}}) {
-            if (row < 0) waiting << kListNames[static_cast<std::size_t>(list)];
-        }
+        const QStringList waiting =
+            Unchosen(std::span<const NamedChoice>(kNamedChoices).subspan(kListsOfB), shownChoices_);
         told = QStringLiteral("منحني A·B·I/Ru پس از انتخاب %1 رسم مي شود.").arg(Listed(waiting));
     }
     fault_->setText(told);
