@@ -23,8 +23,9 @@ test: deps format-check
 	@$(CONFIGURE) -S . -B build >/dev/null
 	@cmake --build build
 	ctest --test-dir build --output-on-failure
-	@# The engine once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
-	@$(CONFIGURE) -DSEISMIC_SANITIZE=ON -DSEISMIC_BUILD_UI=OFF -S . -B build-sanitize >/dev/null
+	@# Everything once more, under AddressSanitizer with its leak checker and
+	@# UndefinedBehaviorSanitizer: the engine, the windows, the reports and the program.
+	@$(CONFIGURE) -DSEISMIC_SANITIZE=ON -DSEISMIC_BUILD_UI=ON -S . -B build-sanitize >/dev/null
 	@cmake --build build-sanitize
 	ctest --test-dir build-sanitize --output-on-failure
 
