@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -147,6 +152,9 @@ void Enter(QWidget* window, const Entries& entries) {
         const QStringList pair = entry.split('=');
         Find<QListWidget>(window, pair[0])->setCurrentRow(pair[1].toInt());
     }
+    for (const QString& button : entries.presses) {
+        QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
+    }
 }
 
 namespace {
@@ -173,6 +181,10 @@ void AddWalkRows() {
     QTest::addColumn<bool>("compute");
     for (const NamedWindow& window : EveryWindow()) {
         QTest::newRow(window.name) << window.make << Entries{} << false;
+    }
+    for (const char* page : {"CommandPage(1)", "CommandPage(2)"}) {
+        QTest::addRow("after analysis, %s", page)
+            << Make<ui::Form_Kontrol>() << Entries{{}, {}, {page}} << false;
     }
     QTest::newRow("empirical, tall heavy building")
         << Make<ui::Form_Tarvo>()
@@ -225,6 +237,43 @@ std::unique_ptr<QWidget> OpenWalkRow(const WindowFactory& make, const Entries& e
     return window;
 }
 
+namespace {
+
+// The titles of a table's columns, or rows, each wider than its section as the header
+// draws it: inside the style's margin at either side.
+QStringList CutSectionTitles(const QHeaderView* header) {
+    QStringList cut;
+    const QFontMetricsF metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        const QString title =
+            header->model()->headerData(section, header->orientation()).toString();
+        const double room = header->sectionSize(section) - 2.0 * margin;
+        if (metrics.horizontalAdvance(title) > room + 0.5) {
+            cut << QStringLiteral("%1: title %2 \"%3\" in %4 pixels")
+                       .arg(header->parentWidget()->objectName())
+                       .arg(section)
+                       .arg(title)
+                       .arg(header->sectionSize(section));
+        }
+    }
+    return cut;
+}
+
+// Whether a drop-down's chosen text lies inside its field.
+bool ChoiceFits(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    return QFontMetricsF(combo->font()).horizontalAdvance(combo->currentText()) <=
+           field.width() + 0.5;
+}
+
+}  // namespace
+
 QStringList CutTexts(const QWidget* window) {
     // 11 logical pixels: points are the desktop's, 96 logical pixels to the inch.
     constexpr double kSmallestPixels = 11.0;
@@ -240,7 +289,15 @@ QStringList CutTexts(const QWidget* window) {
                        .arg(drawn)
                        .arg(asked);
         }
-        if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+        if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
+            cut << CutSectionTitles(header);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+            if (!ChoiceFits(combo)) {
+                cut << QStringLiteral("%1: choice cut at %2 points")
+                           .arg(combo->objectName())
+                           .arg(combo->font().pointSizeF());
+            }
+        } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
             const int fewest = std::min(ui::kFewestRowsShown, list->count());
             const int visible = ui::VisibleRows(list);
             if (visible < fewest) {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "messages.h"
+#include "text_fit.h"
 #include "user_settings.h"
 
 namespace ui {
@@ -21,6 +22,12 @@ namespace ui {
 namespace {
 
 constexpr char kZoomProperty[] = "windowZoom";
+constexpr char kWideningProperty[] = "windowWidening";
+// Set on a window while its controls are laid out again, so that a text cut on the way
+// does not widen it before all of them are laid out.
+constexpr char kLayingOutProperty[] = "layingOut";
+// Set on a window once it was fitted to a screen: only such a window widens.
+constexpr char kFittedProperty[] = "fittedToScreen";
 constexpr char kDesignRectProperty[] = "designRect";
 constexpr char kDesignSizeProperty[] = "designSize";
 constexpr char kRequestedFontProperty[] = "requestedFont";
@@ -135,6 +142,51 @@ void CentreAt(QWidget* window, QPoint centre, const QScreen* screen) {
     KeepInside(window, frame.topLeft(), screen);
 }
 
+// The widening at which `window`, at its zoom, is as wide as `screen` lets it be, and
+// no wider than at the engineer's zoom; 1 where the screen did not bring its zoom down.
+double MostWidening(const QWidget* window, const QScreen* screen) {
+    const double zoom = ZoomOf(window);
+    const QSize design = DesignSize(window);
+    if (design.isEmpty() || !(zoom < ChosenZoom() - 1e-9)) return 1.0;
+    const double widest = std::min(double(screen->availableGeometry().width() - kFrameWidth),
+                                   design.width() * ChosenZoom());
+    return std::max(1.0, widest / (design.width() * zoom));
+}
+
+// Lays `window` out again, keeping its zoom, `pixels` wide.
+void LayOutWidth(QWidget* window, int pixels) {
+    const double zoom = ZoomOf(window);
+    ApplyZoom(window, zoom, pixels / (DesignSize(window).width() * zoom));
+}
+
+// Widens `window` on `screen` where a text is cut: to nearly the narrowest width at
+// which as few are cut as at the widest the screen allows, found by halving down to a
+// hundredth of the window's width (each try lays the whole window out again); not at
+// all where widening leaves as many cut.
+void Widen(QWidget* window, const QScreen* screen) {
+    window->setProperty(kFittedProperty, true);
+    if (window->property(kLayingOutProperty).toBool()) return;
+    const int cutBefore = CountCutTexts(window);
+    if (cutBefore == 0) return;
+    const double fullWidth = DesignSize(window).width() * ZoomOf(window);
+    int narrow = window->width();
+    int wide = static_cast<int>(std::floor(fullWidth * MostWidening(window, screen)));
+    if (wide <= narrow) return;
+    LayOutWidth(window, wide);
+    const int fewestCut = CountCutTexts(window);
+    if (fewestCut >= cutBefore) {
+        LayOutWidth(window, narrow);
+        return;
+    }
+    const int closeEnough = std::max(1, narrow / 100);
+    while (wide - narrow > closeEnough) {
+        const int middle = (narrow + wide) / 2;
+        LayOutWidth(window, middle);
+        (CountCutTexts(window) > fewestCut ? narrow : wide) = middle;
+    }
+    if (window->width() != wide) LayOutWidth(window, wide);
+}
+
 // Applies the engineer's new choice to every open window: each centred again over the
 // window it was opened over, openers first, or about its own centre where it has none,
 // and kept on its screen.
@@ -153,6 +205,7 @@ void Rezoom(QWidget* from, double share) {
         const QPoint ownCentre = window->frameGeometry().center();
         ApplyZoom(window, OpeningZoom(window, screen));
         if (screen == nullptr) continue;
+        Widen(window, screen);
         const QWidget* opener = OpenerOf(window);
         CentreAt(window, opener != nullptr ? opener->frameGeometry().center() : ownCentre, screen);
     }
@@ -164,6 +217,11 @@ double ChosenZoom() {
     return kDefaultZoom * ChosenShare();
 }
 
+double WideningOf(const QWidget* widget) {
+    const QVariant widening = widget->window()->property(kWideningProperty);
+    return widening.isValid() ? widening.toDouble() : 1.0;
+}
+
 double ZoomOf(const QWidget* widget) {
     const QVariant zoom = widget->window()->property(kZoomProperty);
     return zoom.isValid() ? zoom.toDouble() : ChosenZoom();
@@ -173,21 +231,30 @@ double TextScale(const QWidget* widget) {
     return std::max(1.0, ZoomOf(widget) / kDefaultZoom);
 }
 
-QRect Zoomed(const QRect& design, double zoom) {
-    const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
-    const int left = at(design.left());
-    const int top = at(design.top());
-    return QRect(left, top, at(design.left() + design.width()) - left,
-                 at(design.top() + design.height()) - top);
+QRect Zoomed(const QRect& design, double zoom, double widening) {
+    const auto x = [&](int pixels) {
+        return static_cast<int>(std::lround(pixels * zoom * widening));
+    };
+    const auto y = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    const int left = x(design.left());
+    const int top = y(design.top());
+    return QRect(left, top, x(design.left() + design.width()) - left,
+                 y(design.top() + design.height()) - top);
 }
 
 void PlaceAt(QWidget* widget, const QRect& design) {
     widget->setProperty(kDesignRectProperty, design);
-    widget->setGeometry(Zoomed(design, ZoomOf(widget)));
+    widget->setGeometry(LaidOutRect(widget));
 }
 
 QRect DesignRectOf(const QWidget* widget) {
     return widget->property(kDesignRectProperty).toRect();
+}
+
+QRect LaidOutRect(const QWidget* widget) {
+    const QRect design = DesignRectOf(widget);
+    return design.isValid() ? Zoomed(design, ZoomOf(widget), WideningOf(widget))
+                            : widget->geometry();
 }
 
 void SetRequestedFont(QWidget* widget, const QFont& requested) {
@@ -216,20 +283,23 @@ void OnZoom(QWidget* widget, std::function<void()> relayout) {
 
 void SetClientSize(QWidget* window, QSize design) {
     window->setProperty(kDesignSizeProperty, design);
-    window->setFixedSize(Zoomed(QRect(QPoint(0, 0), design), ZoomOf(window)).size());
+    window->setFixedSize(
+        Zoomed(QRect(QPoint(0, 0), design), ZoomOf(window), WideningOf(window)).size());
 }
 
 QSize DesignSize(const QWidget* window) {
     return window->property(kDesignSizeProperty).toSize();
 }
 
-void ApplyZoom(QWidget* window, double zoom) {
+void ApplyZoom(QWidget* window, double zoom, double widening) {
+    const QVariant layingOut = window->property(kLayingOutProperty);
+    window->setProperty(kLayingOutProperty, true);
     window->setProperty(kZoomProperty, zoom);
+    window->setProperty(kWideningProperty, widening);
     if (window->property(kDesignSizeProperty).isValid()) SetClientSize(window, DesignSize(window));
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        const QVariant design = widget->property(kDesignRectProperty);
-        if (design.isValid()) widget->setGeometry(Zoomed(design.toRect(), zoom));
+        if (DesignRectOf(widget).isValid()) widget->setGeometry(LaidOutRect(widget));
         if (widget->property(kRequestedFontProperty).isValid()) {
             SetRequestedFont(widget, RequestedFont(widget));
         }
@@ -237,6 +307,7 @@ void ApplyZoom(QWidget* window, double zoom) {
     for (const QObject* object : window->findChildren<QObject*>()) {
         if (const auto* hook = dynamic_cast<const ZoomHook*>(object)) hook->Run();
     }
+    window->setProperty(kLayingOutProperty, layingOut);
     window->update();
 }
 
@@ -258,10 +329,20 @@ void FitToScreen(QWidget* window, const QWidget* opener) {
     delete LinkOf(window);
     if (opener != nullptr) new OpenedOver(window, opener);
     if (screen == nullptr) return;
+    Widen(window, screen);
     CentreAt(window,
              opener != nullptr ? opener->window()->frameGeometry().center()
                                : screen->availableGeometry().center(),
              screen);
+}
+
+void WidenForTexts(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!window->property(kFittedProperty).toBool() || screen == nullptr) return;
+    const int before = window->width();
+    const QPoint centre = window->frameGeometry().center();
+    Widen(window, screen);
+    if (window->isVisible() && window->width() != before) CentreAt(window, centre, screen);
 }
 
 void AddZoomKeys(QWidget* window) {

@@ -159,27 +159,28 @@ std::array<Inputs::BoundList, 8> Lists() {
 const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
 const Font kArial12Bold{Face::Arial, 12, true};
 
-// In the order they are written after a compute.
+// In the order they are written after a compute. The fields are frameless, so that
+// the sentences have the whole height and width of their narrow fields.
+constexpr ResultShape kFrameless = ResultShape::FramelessBox;
 const std::array<ResultField<Shown>, 9> kResults{{
     {"Text9",
      {6240, 1560, 2415, 375},
      {Face::Nazanin, 12, true},
      kResultGreen,
      [](const Shown&) { return QStringLiteral("ETABS براي استفاده در "); },
-     ResultShape::Box,
+     kFrameless,
      kAlignRight,
      Qt::black,
      QString(),
      kLeftToRight},
-    // The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12
-    // points its sentence would not fit.
     {"Text8",
      {8640, 1560, 2295, 375},
-     {Face::ArabicTransparent, 10.5, true},
+     {Face::ArabicTransparent, 12, true},
      kResultGreen,
      [](const Shown& s) {
          return QStringLiteral(" ضريب زلزله C = ") + Rounded(s.out.C, seismic::shown::kCoefficient);
-     }},
+     },
+     kFrameless},
     {"Text5",
      {6360, 1920, 4215, 375},
      kArial12Bold,
@@ -188,7 +189,7 @@ const std::array<ResultField<Shown>, 9> kResults{{
          return QStringLiteral("  ETABS براي استفاده در") + QStringLiteral("  K = ") +
                 Rounded(s.out.K, seismic::shown::kExponent);
      },
-     ResultShape::Box,
+     kFrameless,
      kAlignRight,
      Qt::black,
      QString(),
@@ -200,7 +201,8 @@ const std::array<ResultField<Shown>, 9> kResults{{
      [](const Shown& s) {
          return QStringLiteral("    ضريب زلزله حداقل C= ") +
                 Rounded(s.out.Cmin, seismic::shown::kCoefficient);
-     }},
+     },
+     kFrameless},
     {"Text3",
      {6600, 3000, 3735, 375},
      kUnicode975Bold,
@@ -208,7 +210,8 @@ const std::array<ResultField<Shown>, 9> kResults{{
      [](const Shown& s) {
          return QStringLiteral(" زمان تناوب تجربي  T = ") +
                 Rounded(s.out.T, seismic::shown::kPeriod) + QStringLiteral(" ثانيه ");
-     }},
+     },
+     kFrameless},
     {"Text6",
      {6600, 3360, 3735, 375},
      kUnicode975Bold,
@@ -216,7 +219,8 @@ const std::array<ResultField<Shown>, 9> kResults{{
      [](const Shown& s) {
          return QStringLiteral(" ضريب بازتاب ساختمان B = ") +
                 Rounded(s.out.B, seismic::shown::kReflection);
-     }},
+     },
+     kFrameless},
     {"Text4",
      {7320, 3840, 2775, 435},
      kUnicode975Bold,
@@ -224,7 +228,8 @@ const std::array<ResultField<Shown>, 9> kResults{{
      [](const Shown& s) {
          return QStringLiteral(" برش پايه  V = ") + Rounded(s.out.V, seismic::shown::kBaseShear) +
                 QStringLiteral("    ton ");
-     }},
+     },
+     kFrameless},
     {"Text11",
      {11880, 2640, 1335, 555},
      kUnicode975Bold,
@@ -233,7 +238,7 @@ const std::array<ResultField<Shown>, 9> kResults{{
          return QStringLiteral("  H =  ") + Rounded(s.in.H, seismic::shown::kHeight) +
                 QStringLiteral(" m ");
      },
-     ResultShape::Box,
+     kFrameless,
      kAlignRight,
      Qt::black,
      QString(),
