@@ -522,7 +522,8 @@ bool MoveLineToFit(QWidget* control) {
 // The control as laid out, its text wrapping and aligned as built; then, where its text
 // does not fit, its one line moved to the top or bottom of its box, else wrapping where
 // its box holds the lines, else growing into the free space beside it: wider on one
-// line, then taller, wrapping where it can. True when the text fits.
+// line, then taller, wrapping where it can. True when the text fits; otherwise the
+// control is left as laid out.
 bool AdaptToText(QWidget* control) {
     if (control->property(kBuiltWrapProperty).isValid()) {
         SetWraps(control, control->property(kBuiltWrapProperty).toBool());
@@ -537,11 +538,18 @@ bool AdaptToText(QWidget* control) {
         if (TextFits(control)) return true;
         SetWraps(control, false);
     }
-    return GrowIntoFreeSpace(
-        control, [control] { return TextFits(control); },
-        [control, canWrap] {
-            if (canWrap) SetWraps(control, true);
-        });
+    if (GrowIntoFreeSpace(
+            control, [control] { return TextFits(control); },
+            [control, canWrap] {
+                if (canWrap) SetWraps(control, true);
+            })) {
+        return true;
+    }
+    // Cut however it grows: it keeps its own box rather than spreading over free space
+    // for nothing.
+    if (canWrap) SetWraps(control, false);
+    control->setGeometry(laidOut);
+    return false;
 }
 
 }  // namespace
@@ -739,7 +747,7 @@ void FitText(QWidget* control, const QFont& font) {
 #ifndef SEISMIC_YARDSTICK_NO_FITTING  // emptied for the re-opening benchmark's yardstick
     const bool cut = !AdaptToText(control);
     control->setProperty(kTextCutProperty, cut);
-    if (cut) WidenForTexts(control->window());
+    if (cut && GrowsForTexts(control->window())) GrowForTexts(control->window());
 #endif
 }
 

@@ -60,8 +60,8 @@ int VisibleRows(const QListWidget* list);
 // wraps where it did not, and a control still too small grows into the free space
 // beside it, away from the side its text is anchored to, then downward. The face is set
 // only where it differs from the control's: a text that fits leaves the control alone.
-// A text that still does not fit widens its window where the screen allows
-// (WidenForTexts).
+// A text that still does not fit grows its window where the screen allows
+// (GrowForTexts).
 void FitText(QWidget* control, const QFont& font);
 
 // Marks `control`, fitted other than by FitText and FitListRows, as cut or not: it

@@ -26,8 +26,9 @@ constexpr char kWideningProperty[] = "windowWidening";
 // Set on a window while its controls are laid out again, so that a text cut on the way
 // does not widen it before all of them are laid out.
 constexpr char kLayingOutProperty[] = "layingOut";
-// Set on a window once it was fitted to a screen: only such a window widens.
-constexpr char kFittedProperty[] = "fittedToScreen";
+// Set on a window once it was fitted to a screen or grown for its texts: such a window
+// grows again for a text that is later cut.
+constexpr char kGrowsProperty[] = "growsForTexts";
 constexpr char kDesignRectProperty[] = "designRect";
 constexpr char kDesignSizeProperty[] = "designSize";
 constexpr char kRequestedFontProperty[] = "requestedFont";
@@ -143,48 +144,57 @@ void CentreAt(QWidget* window, QPoint centre, const QScreen* screen) {
 }
 
 // The widening at which `window`, at its zoom, is as wide as `screen` lets it be, and
-// no wider than at the engineer's zoom; 1 where the screen did not bring its zoom down.
+// no wider than at the larger of the default zoom and the engineer's.
 double MostWidening(const QWidget* window, const QScreen* screen) {
-    const double zoom = ZoomOf(window);
     const QSize design = DesignSize(window);
-    if (design.isEmpty() || !(zoom < ChosenZoom() - 1e-9)) return 1.0;
+    if (design.isEmpty()) return 1.0;
     const double widest = std::min(double(screen->availableGeometry().width() - kFrameWidth),
-                                   design.width() * ChosenZoom());
-    return std::max(1.0, widest / (design.width() * zoom));
+                                   design.width() * std::max(kDefaultZoom, ChosenZoom()));
+    return std::max(1.0, widest / (design.width() * ZoomOf(window)));
 }
 
-// Lays `window` out again, keeping its zoom, `pixels` wide.
-void LayOutWidth(QWidget* window, int pixels) {
-    const double zoom = ZoomOf(window);
-    ApplyZoom(window, zoom, pixels / (DesignSize(window).width() * zoom));
+// The zoom `window` may grow back to on `screen`: the default zoom, or less where the
+// screen is smaller; never less than its zoom.
+double MostZoom(const QWidget* window, const QScreen* screen) {
+    return std::max(ZoomOf(window),
+                    std::min(kDefaultZoom,
+                             FittingZoom(DesignSize(window), screen->availableGeometry().size())));
 }
 
-// Widens `window` on `screen` where a text is cut: to nearly the narrowest width at
-// which as few are cut as at the widest the screen allows, found by halving down to a
-// hundredth of the window's width (each try lays the whole window out again); not at
-// all where widening leaves as many cut.
-void Widen(QWidget* window, const QScreen* screen) {
-    window->setProperty(kFittedProperty, true);
-    if (window->property(kLayingOutProperty).toBool()) return;
+// Lays `window` out again by `layOut` at the least value from `from` to `to` at which as
+// few of its texts are cut as at `to`, found by halving down to `closeEnough` (each try
+// lays the whole window out again); back at `from` where `to` leaves as many cut.
+template <class LayOut>
+void LeastThatFits(QWidget* window, double from, double to, double closeEnough, LayOut layOut) {
     const int cutBefore = CountCutTexts(window);
-    if (cutBefore == 0) return;
-    const double fullWidth = DesignSize(window).width() * ZoomOf(window);
-    int narrow = window->width();
-    int wide = static_cast<int>(std::floor(fullWidth * MostWidening(window, screen)));
-    if (wide <= narrow) return;
-    LayOutWidth(window, wide);
+    if (cutBefore == 0 || !(to > from)) return;
+    layOut(to);
     const int fewestCut = CountCutTexts(window);
     if (fewestCut >= cutBefore) {
-        LayOutWidth(window, narrow);
+        layOut(from);
         return;
     }
-    const int closeEnough = std::max(1, narrow / 100);
-    while (wide - narrow > closeEnough) {
-        const int middle = (narrow + wide) / 2;
-        LayOutWidth(window, middle);
-        (CountCutTexts(window) > fewestCut ? narrow : wide) = middle;
+    double last = to;
+    while (to - from > closeEnough) {
+        last = (from + to) / 2;
+        layOut(last);
+        (CountCutTexts(window) > fewestCut ? from : to) = last;
     }
-    if (window->width() != wide) LayOutWidth(window, wide);
+    if (last != to) layOut(to);
+}
+
+// Grows `window` on `screen` where a text is cut (GrowForTexts).
+void Grow(QWidget* window, const QScreen* screen) {
+    window->setProperty(kGrowsProperty, true);
+    if (window->property(kLayingOutProperty).toBool() || DesignSize(window).isEmpty()) return;
+    const double zoom = ZoomOf(window);
+    LeastThatFits(window, zoom, MostZoom(window, screen), zoom / 100,
+                  [window](double grown) { ApplyZoom(window, grown); });
+    const double fullWidth = DesignSize(window).width() * ZoomOf(window);
+    LeastThatFits(window, window->width(), std::floor(fullWidth * MostWidening(window, screen)),
+                  std::max(1, window->width() / 100), [window, fullWidth](double pixels) {
+                      ApplyZoom(window, ZoomOf(window), std::round(pixels) / fullWidth);
+                  });
 }
 
 // Applies the engineer's new choice to every open window: each centred again over the
@@ -205,7 +215,7 @@ void Rezoom(QWidget* from, double share) {
         const QPoint ownCentre = window->frameGeometry().center();
         ApplyZoom(window, OpeningZoom(window, screen));
         if (screen == nullptr) continue;
-        Widen(window, screen);
+        Grow(window, screen);
         const QWidget* opener = OpenerOf(window);
         CentreAt(window, opener != nullptr ? opener->frameGeometry().center() : ownCentre, screen);
     }
@@ -329,20 +339,24 @@ void FitToScreen(QWidget* window, const QWidget* opener) {
     delete LinkOf(window);
     if (opener != nullptr) new OpenedOver(window, opener);
     if (screen == nullptr) return;
-    Widen(window, screen);
+    Grow(window, screen);
     CentreAt(window,
              opener != nullptr ? opener->window()->frameGeometry().center()
                                : screen->availableGeometry().center(),
              screen);
 }
 
-void WidenForTexts(QWidget* window) {
+void GrowForTexts(QWidget* window) {
     const QScreen* screen = window->screen();
-    if (!window->property(kFittedProperty).toBool() || screen == nullptr) return;
-    const int before = window->width();
+    if (screen == nullptr) return;
+    const QSize before = window->size();
     const QPoint centre = window->frameGeometry().center();
-    Widen(window, screen);
-    if (window->isVisible() && window->width() != before) CentreAt(window, centre, screen);
+    Grow(window, screen);
+    if (window->isVisible() && window->size() != before) CentreAt(window, centre, screen);
+}
+
+bool GrowsForTexts(const QWidget* window) {
+    return window->property(kGrowsProperty).toBool();
 }
 
 void AddZoomKeys(QWidget* window) {

@@ -10,10 +10,10 @@
 //
 // The zoom a window opens at is the one the engineer chose (Ctrl+= and Ctrl+- in
 // steps, Ctrl+0 back to the default; remembered between runs), brought down where the
-// window would not fit the screen it opens on. A screen too low for a window at the
-// chosen zoom often has width to spare: where the window's texts, at their size, find
-// no room at the lower zoom, the window widens into it, as little as lets them fit
-// (see WidenForTexts).
+// window would not fit the screen it opens on. Where the window's texts, at their size,
+// find no room at that zoom, the window grows as little as lets them fit: back toward
+// the default zoom where the screen has room, then into the width a screen too low for
+// it has to spare (see GrowForTexts).
 #pragma once
 
 #include <functional>
@@ -51,7 +51,7 @@ double TextScale(const QWidget* widget);
 double LegiblePoints(double points);
 
 // How much wider than its zoom the window of `widget` is laid out: 1, unless it was
-// widened for its texts (WidenForTexts).
+// widened for its texts (GrowForTexts).
 double WideningOf(const QWidget* widget);
 
 // `design` (design pixels) at `zoom`, its horizontal edges further scaled by
@@ -103,18 +103,23 @@ double FittingZoom(QSize design, QSize available);
 // would not fit the screen.
 double OpeningZoom(const QWidget* window, const QScreen* screen);
 
-// Zooms `window` for the screen it opens on (the opener's, or the primary one), widens
-// it where its texts need it (WidenForTexts) and centres it over `opener`, or on that
+// Zooms `window` for the screen it opens on (the opener's, or the primary one), grows
+// it where its texts need it (GrowForTexts) and centres it over `opener`, or on that
 // screen, wholly inside its available area.
 void FitToScreen(QWidget* window, const QWidget* opener = nullptr);
 
-// Where a text of `window` is cut (CountCutTexts) and the window was zoomed below the
-// engineer's choice to fit its screen, widens the window, keeping its zoom, as little
-// as lets every text fit (or as many as the screen's width lets fit): never narrower
-// than it is, nor wider than the screen's free area or than at the chosen zoom. A
-// window that is shown stays wholly on its screen. Nothing happens to a window that
-// was not fitted to a screen.
-void WidenForTexts(QWidget* window);
+// Where a text of `window` is cut (CountCutTexts), grows the window on its screen as
+// little as lets every text fit, or as many as the screen lets fit: first back toward
+// the default zoom, where the engineer chose a smaller one and the screen has room, in
+// its own proportions; then wider, into the width the screen has to spare, keeping its
+// zoom and height. Never beyond the default zoom, nor wider than at the larger of the
+// default and the chosen zoom or than the screen's free area. A window that is shown
+// stays wholly on its screen.
+void GrowForTexts(QWidget* window);
+
+// True once `window` was fitted to its screen or grown for its texts: a text of it cut
+// later grows it again.
+bool GrowsForTexts(const QWidget* window);
 
 // The zoom the engineer chose (the default zoom until a choice is made).
 double ChosenZoom();
