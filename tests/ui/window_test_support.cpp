@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -313,6 +314,38 @@ QStringList CutTexts(const QWidget* window) {
         }
     }
     return cut;
+}
+
+QString ReadingSummary(const QWidget* window) {
+    double smallest = 0;
+    QString smallestName;
+    QStringList rows;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || InMessageBox(control)) continue;
+        const auto* list = qobject_cast<const QListWidget*>(control);
+        const bool hasText = list != nullptr || qobject_cast<const QLabel*>(control) != nullptr ||
+                             qobject_cast<const QAbstractButton*>(control) != nullptr ||
+                             qobject_cast<const QLineEdit*>(control) != nullptr ||
+                             qobject_cast<const QComboBox*>(control) != nullptr ||
+                             qobject_cast<const QHeaderView*>(control) != nullptr;
+        if (!hasText || control->objectName().isEmpty()) continue;
+        const double pixels = control->font().pointSizeF() * 96 / 72;
+        if (smallestName.isEmpty() || pixels < smallest) {
+            smallest = pixels;
+            smallestName = control->objectName();
+        }
+        if (list != nullptr) {
+            rows << QStringLiteral("%1 %2/%3")
+                        .arg(list->objectName())
+                        .arg(ui::VisibleRows(list))
+                        .arg(list->count());
+        }
+    }
+    return QStringLiteral("zoom %1 widening %2, smallest text %3 px (%4), rows %5")
+        .arg(ui::ZoomOf(window), 0, 'f', 3)
+        .arg(ui::WideningOf(window), 0, 'f', 3)
+        .arg(smallest, 0, 'f', 1)
+        .arg(smallestName, rows.isEmpty() ? QStringLiteral("none") : rows.join(u' '));
 }
 
 }  // namespace testing_ui

@@ -65,6 +65,10 @@ std::unique_ptr<QWidget> OpenWalkRow(const WindowFactory& make, const Entries& e
 // fewer than two whole rows (both rows of a yes/no list), as "name: why" lines.
 QStringList CutTexts(const QWidget* window);
 
+// One line on how `window` reads: its zoom and widening, its smallest text in logical
+// pixels and the control that has it, and the whole rows each list shows.
+QString ReadingSummary(const QWidget* window);
+
 // The child of `window` with this objectName; fails the test when there is none.
 template <class Widget>
 Widget* Find(const QWidget* window, const QString& name) {

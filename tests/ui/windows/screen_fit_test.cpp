@@ -74,6 +74,8 @@ class ScreenFitTest : public QObject {
             testing_ui::OpenWalkRow(make, entries, compute, /*fitToScreen=*/true);
         QVERIFY(window != nullptr);
         const QStringList cut = testing_ui::CutTexts(window.get());
+        // For the record of how each window reads on each screen.
+        qInfo().noquote() << testing_ui::ReadingSummary(window.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 };
