@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -136,9 +142,10 @@ void Enter(QWidget* window, const Entries& entries) {
         const QStringList pair = entry.split('=');
         Find<QListWidget>(window, pair[0])->setCurrentRow(pair[1].toInt());
     }
+    for (const QString& button : entries.presses) {
+        QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
+    }
 }
-
-namespace {}  // namespace
 
 void AddWalkRows() {
     const QString longestSystem = QString::number(testing_cases::LongestLateralSystemRow());
@@ -147,6 +154,10 @@ void AddWalkRows() {
     QTest::addColumn<bool>("compute");
     for (const NamedWindow& window : EveryWindow()) {
         QTest::newRow(qPrintable(window.name)) << window.make << Entries{} << false;
+    }
+    for (const char* page : {"CommandPage(1)", "CommandPage(2)"}) {
+        QTest::addRow("after analysis, %s", page)
+            << Make<ui::Form_Kontrol>() << Entries{{}, {}, {page}} << false;
     }
     QTest::newRow("empirical, tall heavy building")
         << Make<ui::Form_Tarvo>()
@@ -216,6 +227,43 @@ int WholeRowsHeld(const QListWidget* list, double requestedPoints) {
     return std::clamp(whole, 1, std::max(1, list->count()));
 }
 
+namespace {
+
+// The titles of a table's columns, or rows, each wider than its section as the header
+// draws it: inside the style's margin at either side.
+QStringList CutSectionTitles(const QHeaderView* header) {
+    QStringList cut;
+    const QFontMetricsF metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        const QString title =
+            header->model()->headerData(section, header->orientation()).toString();
+        const double room = header->sectionSize(section) - 2.0 * margin;
+        if (metrics.horizontalAdvance(title) > room + 0.5) {
+            cut << QStringLiteral("%1: title %2 \"%3\" in %4 pixels")
+                       .arg(header->parentWidget()->objectName())
+                       .arg(section)
+                       .arg(title)
+                       .arg(header->sectionSize(section));
+        }
+    }
+    return cut;
+}
+
+// Whether a drop-down's chosen text lies inside its field.
+bool ChoiceFits(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    return QFontMetricsF(combo->font()).horizontalAdvance(combo->currentText()) <=
+           field.width() + 0.5;
+}
+
+}  // namespace
+
 QStringList CutTexts(const QWidget* window) {
     // 11 logical pixels: points are the desktop's, 96 logical pixels to the inch.
     constexpr double kSmallestPixels = 11.0;
@@ -231,7 +279,15 @@ QStringList CutTexts(const QWidget* window) {
                        .arg(drawn)
                        .arg(asked);
         }
-        if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+        if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
+            cut << CutSectionTitles(header);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+            if (!ChoiceFits(combo)) {
+                cut << QStringLiteral("%1: choice cut at %2 points")
+                           .arg(combo->objectName())
+                           .arg(combo->font().pointSizeF());
+            }
+        } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
             const int fewest = std::min(ui::kFewestRowsShown, list->count());
             const int visible = VisibleRows(list);
             if (visible < fewest) {
@@ -247,6 +303,38 @@ QStringList CutTexts(const QWidget* window) {
         }
     }
     return cut;
+}
+
+QString ReadingSummary(const QWidget* window) {
+    double smallest = 0;
+    QString smallestName;
+    QStringList rows;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || InMessageBox(control)) continue;
+        const auto* list = qobject_cast<const QListWidget*>(control);
+        const bool hasText = list != nullptr || qobject_cast<const QLabel*>(control) != nullptr ||
+                             qobject_cast<const QAbstractButton*>(control) != nullptr ||
+                             qobject_cast<const QLineEdit*>(control) != nullptr ||
+                             qobject_cast<const QComboBox*>(control) != nullptr ||
+                             qobject_cast<const QHeaderView*>(control) != nullptr;
+        if (!hasText || control->objectName().isEmpty()) continue;
+        const double pixels = control->font().pointSizeF() * 96 / 72;
+        if (smallestName.isEmpty() || pixels < smallest) {
+            smallest = pixels;
+            smallestName = control->objectName();
+        }
+        if (list != nullptr) {
+            rows << QStringLiteral("%1 %2/%3")
+                        .arg(list->objectName())
+                        .arg(VisibleRows(list))
+                        .arg(list->count());
+        }
+    }
+    return QStringLiteral("zoom %1 widening %2, smallest text %3 px (%4), rows %5")
+        .arg(ui::ZoomOf(window), 0, 'f', 3)
+        .arg(ui::WideningOf(window), 0, 'f', 3)
+        .arg(smallest, 0, 'f', 1)
+        .arg(smallestName, rows.isEmpty() ? QStringLiteral("none") : rows.join(u' '));
 }
 
 }  // namespace testing_ui

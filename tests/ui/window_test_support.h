@@ -36,19 +36,21 @@ struct NamedWindow {
 };
 QList<NamedWindow> EveryWindow();
 
-// What is typed and chosen before a compute: "box=text" and "list=row" pairs.
+// What is typed and chosen before a compute: "box=text" and "list=row" pairs, then the
+// buttons pressed, by name (a page of a window with pages).
 struct Entries {
     QStringList boxes;
     QStringList rows;
+    QStringList presses = {};
 };
 
 // Types and chooses `entries` in `window`.
 void Enter(QWidget* window, const Entries& entries);
 
 // The rows of a walk over every window, in the columns make (WindowFactory), entries
-// (Entries) and compute (bool): every window as it opens, then the calculators with
-// the longest results they write (a tall heavy building, 35 storeys of 12345.67 t) and
-// a refused input.
+// (Entries) and compute (bool): every window as it opens, every further page of a
+// window with pages, then the calculators with the longest results they write (a tall
+// heavy building, 35 storeys of 12345.67 t) and a refused input.
 void AddWalkRows();
 
 // Opens the window a walk row makes (fitted to the primary screen first when
@@ -67,9 +69,14 @@ int VisibleRows(const QListWidget* list);
 int WholeRowsHeld(const QListWidget* list, double requestedPoints);
 
 // Every text of `window` that is cut by its box, drawn smaller than its window asks
-// (at its zoom's text scale) or smaller than 11 logical pixels, and every list that
-// shows fewer than two whole rows (both rows of a yes/no list), as "name: why" lines.
+// (at its zoom's text scale) or smaller than 11 logical pixels, every column title of a
+// table and every drop-down's choice wider than its place, and every list that shows
+// fewer than two whole rows (both rows of a yes/no list), as "name: why" lines.
 QStringList CutTexts(const QWidget* window);
+
+// One line on how `window` reads: its zoom and widening, its smallest text in logical
+// pixels and the control that has it, and the whole rows each list shows.
+QString ReadingSummary(const QWidget* window);
 
 // The child of `window` with this objectName; fails the test when there is none.
 template <class Widget>

@@ -18,20 +18,25 @@ namespace ui {
 
 namespace {
 
-QFont TickFont() {
-    return desktop::FaceFont(desktop::Face::ArialUnicode, 9);
+// The chart's faces at their sizes, never below the smallest legible one, times the
+// text scale.
+QFont ChartFont(double points, bool bold, const ChartScale& scale) {
+    return desktop::FaceFont(desktop::Face::ArialUnicode, LegiblePoints(points) * scale.text, bold);
 }
-QFont TitleFont() {
-    return desktop::FaceFont(desktop::Face::ArialUnicode, 10, true);
+QFont TickFont(const ChartScale& scale) {
+    return ChartFont(9, false, scale);
 }
-QFont CaptionFont() {
-    return desktop::FaceFont(desktop::Face::ArialUnicode, 11, true);
+QFont TitleFont(const ChartScale& scale) {
+    return ChartFont(10, true, scale);
+}
+QFont CaptionFont(const ChartScale& scale) {
+    return ChartFont(11, true, scale);
 }
 
 // Line widths are given for a 96 dpi screen and scaled to the device, so that a
-// printed page gets lines as heavy as the window's.
-double LineScale(const QPaintDevice* device) {
-    return device->logicalDpiY() / 96.0;
+// printed page gets lines as heavy as the window's, and with the chart's own scale.
+double LineScale(const QPaintDevice* device, const ChartScale& scale) {
+    return device->logicalDpiY() / 96.0 * scale.lines;
 }
 
 double TextHeight(const QFont& font, const QPaintDevice* device) {
@@ -55,16 +60,16 @@ struct Margins {
     double left, top, right, bottom;
 };
 
-Margins ChartMargins(const ChartData& data, const QPaintDevice* device) {
-    const QFontMetricsF tick(TickFont(), device);
+Margins ChartMargins(const ChartData& data, const QPaintDevice* device, const ChartScale& scale) {
+    const QFontMetricsF tick(TickFont(scale), device);
     const double gap = tick.height() * 0.4;
     double widestY = 0.0;
     for (double value : Ticks(data.y)) {
         widestY = std::max(widestY, tick.horizontalAdvance(TickText(data.y, value)));
     }
     const double lastX = tick.horizontalAdvance(TickText(data.x, data.x.to));
-    const double title = TextHeight(TitleFont(), device);
-    const double caption = data.caption.isEmpty() ? 0.0 : TextHeight(CaptionFont(), device);
+    const double title = TextHeight(TitleFont(scale), device);
+    const double caption = data.caption.isEmpty() ? 0.0 : TextHeight(CaptionFont(scale), device);
     return {
         .left = widestY + 2 * gap,
         .top = std::max(title + gap, tick.height() / 2 + gap),
@@ -134,8 +139,8 @@ std::optional<double> CurveValueAt(const std::vector<QPointF>& points, double x)
     return std::nullopt;
 }
 
-void PaintGrid(QPainter& painter, const ChartData& data, const QRectF& plot, double scale) {
-    painter.setPen(QPen(data.grid, scale));
+void PaintGrid(QPainter& painter, const ChartData& data, const QRectF& plot, double lines) {
+    painter.setPen(QPen(data.grid, lines));
     for (double x : Ticks(data.x)) {
         const double px = ToPixel(data, plot, {x, data.y.from}).x();
         painter.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
@@ -144,15 +149,16 @@ void PaintGrid(QPainter& painter, const ChartData& data, const QRectF& plot, dou
         const double py = ToPixel(data, plot, {data.x.from, y}).y();
         painter.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
     }
-    painter.setPen(QPen(data.ink, scale));
+    painter.setPen(QPen(data.ink, lines));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
 }
 
-void PaintAxes(QPainter& painter, const ChartData& data, const QRectF& plot, double scale) {
-    painter.setFont(TickFont());
-    painter.setPen(QPen(data.ink, scale));
-    const double tickLength = TextHeight(TickFont(), painter.device()) * 0.25;
+void PaintAxes(QPainter& painter, const ChartData& data, const QRectF& plot,
+               const ChartScale& scale) {
+    painter.setFont(TickFont(scale));
+    painter.setPen(QPen(data.ink, LineScale(painter.device(), scale)));
+    const double tickLength = TextHeight(TickFont(scale), painter.device()) * 0.25;
     for (double x : Ticks(data.x)) {
         const QPointF at = ToPixel(data, plot, {x, data.y.from});
         painter.drawLine(at, at + QPointF(0, tickLength));
@@ -166,8 +172,8 @@ void PaintAxes(QPainter& painter, const ChartData& data, const QRectF& plot, dou
                    Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    painter.setFont(TitleFont());
-    const double tickHeight = TextHeight(TickFont(), painter.device());
+    painter.setFont(TitleFont(scale));
+    const double tickHeight = TextHeight(TickFont(scale), painter.device());
     DrawTextAt(painter, data.x.title,
                QPointF(plot.center().x(), plot.bottom() + tickLength + tickHeight),
                Qt::AlignHCenter | Qt::AlignTop);
@@ -175,7 +181,9 @@ void PaintAxes(QPainter& painter, const ChartData& data, const QRectF& plot, dou
                Qt::AlignHCenter | Qt::AlignBottom);
 }
 
-void PaintCurves(QPainter& painter, const ChartData& data, const QRectF& plot, double scale) {
+void PaintCurves(QPainter& painter, const ChartData& data, const QRectF& plot,
+                 const ChartScale& scale) {
+    const double lines = LineScale(painter.device(), scale);
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
@@ -189,12 +197,12 @@ void PaintCurves(QPainter& painter, const ChartData& data, const QRectF& plot, d
                 path.lineTo(at);
             }
         }
-        painter.setPen(QPen(curve.colour, 2 * scale, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        painter.setPen(QPen(curve.colour, 2 * lines, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(path);
     }
     painter.restore();
 
-    painter.setFont(TitleFont());
+    painter.setFont(TitleFont(scale));
     for (const ChartCurve& curve : data.curves) {
         if (curve.label.isEmpty()) continue;
         const auto value = CurveValueAt(curve.points, curve.labelAt);
@@ -204,9 +212,10 @@ void PaintCurves(QPainter& painter, const ChartData& data, const QRectF& plot, d
     }
 }
 
-void PaintMarkers(QPainter& painter, const ChartData& data, const QRectF& plot, double scale) {
-    painter.setFont(TickFont());
-    const double radius = 3.5 * scale;
+void PaintMarkers(QPainter& painter, const ChartData& data, const QRectF& plot,
+                  const ChartScale& scale) {
+    painter.setFont(TickFont(scale));
+    const double radius = 3.5 * LineScale(painter.device(), scale);
     for (const ChartMarker& marker : data.markers) {
         const QPointF at = ToPixel(data, plot, marker.point);
         painter.setPen(Qt::NoPen);
@@ -222,8 +231,9 @@ void PaintMarkers(QPainter& painter, const ChartData& data, const QRectF& plot, 
 
 }  // namespace
 
-QRectF PlotArea(const ChartData& data, const QRectF& target, const QPaintDevice* device) {
-    const Margins margins = ChartMargins(data, device);
+QRectF PlotArea(const ChartData& data, const QRectF& target, const QPaintDevice* device,
+                const ChartScale& scale) {
+    const Margins margins = ChartMargins(data, device, scale);
     return target.adjusted(margins.left, margins.top, -margins.right, -margins.bottom);
 }
 
@@ -240,24 +250,24 @@ QPointF ToValue(const ChartData& data, const QRectF& plot, QPointF pixel) {
             data.y.from + fy * (data.y.to - data.y.from)};
 }
 
-void PaintChart(QPainter& painter, const QRectF& target, const ChartData& data) {
+void PaintChart(QPainter& painter, const QRectF& target, const ChartData& data,
+                const ChartScale& scale) {
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(target, data.paper);
 
-    const double scale = LineScale(painter.device());
-    const QRectF plot = PlotArea(data, target, painter.device());
-    PaintGrid(painter, data, plot, scale);
+    const QRectF plot = PlotArea(data, target, painter.device(), scale);
+    PaintGrid(painter, data, plot, LineScale(painter.device(), scale));
     PaintAxes(painter, data, plot, scale);
     PaintCurves(painter, data, plot, scale);
     PaintMarkers(painter, data, plot, scale);
 
     if (!data.caption.isEmpty()) {
-        painter.setFont(CaptionFont());
+        painter.setFont(CaptionFont(scale));
         painter.setPen(data.ink);
-        const double gap = TextHeight(TickFont(), painter.device()) * 0.4;
+        const double gap = TextHeight(TickFont(scale), painter.device()) * 0.4;
         DrawTextAt(painter, data.caption, QPointF(target.center().x(), target.bottom() - gap),
                    Qt::AlignHCenter | Qt::AlignBottom);
     }
@@ -272,11 +282,12 @@ void ChartWidget::SetData(ChartData data) {
     update();
 }
 
+ChartScale ChartWidget::Scale() const {
+    return {.text = TextScale(this), .lines = ZoomOf(this)};
+}
+
 QRectF ChartWidget::PlotRect() const {
-    // Laid out at the design size and scaled as a whole, texts included.
-    const double zoom = ZoomOf(this);
-    const QRectF plot = PlotArea(data_, QRectF(QPointF(0, 0), QSizeF(size()) / zoom), this);
-    return QRectF(plot.topLeft() * zoom, plot.size() * zoom);
+    return PlotArea(data_, QRectF(rect()), this, Scale());
 }
 
 QPointF ChartWidget::ToPixel(QPointF value) const {
@@ -289,9 +300,7 @@ QPointF ChartWidget::ToValue(QPointF pixel) const {
 
 void ChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double zoom = ZoomOf(this);
-    painter.scale(zoom, zoom);
-    PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size()) / zoom), data_);
+    PaintChart(painter, QRectF(rect()), data_, Scale());
 }
 
 }  // namespace ui

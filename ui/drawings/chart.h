@@ -54,16 +54,27 @@ struct ChartData {
     QColor grid = QColor(200, 200, 200);
 };
 
+// How much larger than the device's resolution alone a chart draws: its texts, at
+// the size they ask for (never below the smallest legible size), by `text`, and its
+// lines by `lines`. A window draws its texts at its text scale and its lines with its
+// zoom, so that the texts keep their size at every zoom (zoom.h).
+struct ChartScale {
+    double text = 1.0;
+    double lines = 1.0;
+};
+
 // The plotting area (the rectangle of the axes) for `data` painted into `target` on
-// `device`, whose resolution sets the size of the texts and the margins.
-QRectF PlotArea(const ChartData& data, const QRectF& target, const QPaintDevice* device);
+// `device`, whose resolution and `scale` set the size of the texts and the margins.
+QRectF PlotArea(const ChartData& data, const QRectF& target, const QPaintDevice* device,
+                const ChartScale& scale = {});
 
 // Axis units to device coordinates within `plot`, and back.
 QPointF ToPixel(const ChartData& data, const QRectF& plot, QPointF value);
 QPointF ToValue(const ChartData& data, const QRectF& plot, QPointF pixel);
 
 // Paints the whole chart into `target`; nothing is drawn outside it.
-void PaintChart(QPainter& painter, const QRectF& target, const ChartData& data);
+void PaintChart(QPainter& painter, const QRectF& target, const ChartData& data,
+                const ChartScale& scale = {});
 
 // A widget that shows one chart filling its rectangle.
 class ChartWidget : public QWidget {
@@ -82,6 +93,9 @@ class ChartWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The window's text scale and zoom.
+    ChartScale Scale() const;
+
     ChartData data_;
 };
 

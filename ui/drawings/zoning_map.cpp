@@ -15,6 +15,7 @@
 
 #include "code_tables.h"
 #include "fonts.h"
+#include "zoom.h"
 
 namespace ui {
 
@@ -159,9 +160,12 @@ QPointF LabelPoint(const QPainterPath& path) {
     return best;
 }
 
-QFont CanvasFont(desktop::Face face, int pixels, bool bold) {
+// A face `pixels` high on the canvas, and never less than the smallest legible size
+// where `painter` draws the canvas smaller.
+QFont CanvasFont(const QPainter& painter, desktop::Face face, int pixels, bool bold) {
     QFont font = desktop::FaceFont(face, 10, bold);
-    font.setPixelSize(pixels);
+    const double legible = kSmallestLegiblePoints * 96.0 / 72.0 / painter.transform().m22();
+    font.setPixelSize(std::max(pixels, static_cast<int>(std::ceil(legible))));
     return font;
 }
 
@@ -190,7 +194,7 @@ void DrawMap(QPainter& painter) {
     painter.strokePath(land, QPen(kMapOutline, 1.6));
 
     painter.setPen(kMapProvinceBorder.lighter(150));
-    painter.setFont(CanvasFont(desktop::Face::Nazanin, 9, false));
+    painter.setFont(CanvasFont(painter, desktop::Face::Nazanin, 9, false));
     // A name is written only where it fits inside its province.
     for (qsizetype i = 0; i < provinces.size(); ++i) {
         const QString& name = Provinces()[i].name;
@@ -203,10 +207,10 @@ void DrawMap(QPainter& painter) {
 void DrawLegend(QPainter& painter) {
     const double right = kColumnLeft + kColumnWidth;
     painter.setPen(kTitleColour);
-    painter.setFont(CanvasFont(desktop::Face::Mehr, 20, true));
+    painter.setFont(CanvasFont(painter, desktop::Face::Mehr, 20, true));
     DrawPersian(painter, QRectF(kColumnLeft, 24, kColumnWidth, 34),
                 QStringLiteral("مرز استان هاي ايران"));
-    painter.setFont(CanvasFont(desktop::Face::Mehr, 16, true));
+    painter.setFont(CanvasFont(painter, desktop::Face::Mehr, 16, true));
     DrawPersian(painter, QRectF(kColumnLeft, 86, kColumnWidth, 30),
                 QStringLiteral("پهنه هاي خطر نسبي زلزله"));
 
@@ -224,9 +228,9 @@ void DrawLegend(QPainter& painter) {
         painter.setBrush(kZoneColours[static_cast<std::size_t>(zone)]);
         painter.drawRect(QRectF(right - kSwatchWidth, top + 6, kSwatchWidth, 28));
         const QRectF textBox(kColumnLeft, top, kColumnWidth - kSwatchWidth - 10, 26);
-        painter.setFont(CanvasFont(desktop::Face::Mehr, 15, true));
+        painter.setFont(CanvasFont(painter, desktop::Face::Mehr, 15, true));
         DrawPersian(painter, textBox, name);
-        painter.setFont(CanvasFont(desktop::Face::ArialUnicode, 13, false));
+        painter.setFont(CanvasFont(painter, desktop::Face::ArialUnicode, 13, false));
         DrawPersian(painter, textBox.translated(0, 25),
                     QStringLiteral("شتاب مبناي طرح ") + acceleration);
     }
@@ -235,7 +239,7 @@ void DrawLegend(QPainter& painter) {
     painter.setPen(QPen(kMapProvinceBorder, 1));
     painter.drawLine(QPointF(kColumnLeft, noteTop), QPointF(right, noteTop));
     painter.setPen(kNoteColour);
-    painter.setFont(CanvasFont(desktop::Face::Mehr, 15, true));
+    painter.setFont(CanvasFont(painter, desktop::Face::Mehr, 15, true));
     DrawPersian(painter,
                 QRectF(kColumnLeft, noteTop + 12, kColumnWidth, kMapArea.bottom() - noteTop),
                 QStringLiteral("پهنه خطر نسبي هر محل را از نقشه رسمي و فهرست شهرهاي پيوست "

@@ -18,7 +18,8 @@ inline const QColor kMapOutline(224, 224, 224);
 inline const QColor kMapProvinceBorder(112, 144, 208);
 
 // Draws the whole map into `target`, keeping its proportions: on a widget, an image
-// or a printed page alike.
+// or a printed page alike. Its texts grow and shrink with it, but never below 11 of
+// the target's pixels.
 void DrawZoningMap(QPainter& painter, const QRectF& target);
 
 // A widget that shows the map over its whole area.

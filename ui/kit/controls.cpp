@@ -111,13 +111,16 @@ class FaceButton : public QPushButton {
 
 // Draws a frame round the list row that has the focus, on the row's own edge where
 // no text reaches (kRowFrame); the style's own is too faint to find on the lists'
-// colours.
+// colours. A row the list shows only in part, below rows taller than the others, is
+// left out: a list shows whole rows.
 class FocusFrameDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view != nullptr && !view->viewport()->rect().contains(option.rect)) return;
         // The style's own frame, which would sit inside the row, gives way to ours.
         QStyleOptionViewItem unframed = option;
         unframed.state &= ~QStyle::State_HasFocus;

@@ -60,8 +60,15 @@ QSize Picture::DesignSize() const {
 
 QRect Picture::PictureRect() const {
     const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (drawnSize_.isEmpty()) return inside;
-    return Zoomed(QRect(QPoint(0, 0), drawnSize_), ZoomOf(this)).translated(inside.topLeft());
+    if (!drawnSize_.isEmpty()) {
+        return Zoomed(QRect(QPoint(0, 0), drawnSize_), ZoomOf(this)).translated(inside.topLeft());
+    }
+    if (WideningOf(this) == 1.0) return inside;
+    // A window widened for its texts does not stretch its pictures: each keeps its
+    // proportions, in the middle of its box.
+    QRect kept(QPoint(0, 0), Zoomed(QRect(QPoint(0, 0), DesignSize()), ZoomOf(this)).size());
+    kept.moveCenter(inside.center());
+    return kept & inside;
 }
 
 void Picture::paintEvent(QPaintEvent*) {

@@ -35,9 +35,10 @@ QImage PictureAt(const QString& name, QSize deviceSize);
 // program's own icon files.
 QIcon BundledIcon(const QString& name);
 
-// A picture box. With an empty `drawnSize` the picture fills the box; otherwise it is
-// drawn at `drawnSize` design pixels from the box's top-left corner, cut off where the
-// box is smaller. Both follow the window's zoom.
+// A picture box. With an empty `drawnSize` the picture fills the box (in its own
+// proportions, centred, in a window widened for its texts); otherwise it is drawn at
+// `drawnSize` design pixels from the box's top-left corner, cut off where the box is
+// smaller. Both follow the window's zoom.
 class Picture : public QWidget {
   public:
     Picture(QWidget* parent, QString name, QSize drawnSize = {}, bool border = false);

@@ -35,7 +35,7 @@ void Sketch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Drawn in design pixels, scaled with the window.
     const double zoom = ZoomOf(this);
-    painter.scale(zoom, zoom);
+    painter.scale(zoom * WideningOf(this), zoom);
     for (const Shape& shape : shapes_) {
         painter.setPen(QPen(shape.colour, shape.width));
         if (shape.kind == Shape::Kind::Line) {

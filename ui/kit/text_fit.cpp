@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,12 +16,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "sketch.h"
 #include "text_adapt.h"
 #include "zoom.h"
 
@@ -29,12 +33,16 @@ namespace {
 
 // Slack for the rounding of glyph outlines to pixels.
 constexpr qreal kSlack = 0.5;
+// How far the soft edge of a glyph may pass the side of its box: less than a pixel of
+// a stroke drawn flush with the box's edge is not missed.
+constexpr qreal kInkAcrossSlack = 1.0;
 // The width a single line is laid out in: wider than any box.
 constexpr qreal kUnbounded = 1e6;
 // The box a button caption is drawn in: inside its 2-pixel bevel, as the wrapping
 // button draws it.
 constexpr int kButtonMarginX = 4;
 constexpr int kButtonMarginY = 2;
+constexpr int kButtonBevel = 2;
 // A line edit draws its text 2 pixels in from its frame at either side.
 constexpr int kLineEditMarginX = 2;
 
@@ -44,23 +52,88 @@ struct Layout {
     QRectF ink;        // the glyphs' outlines, relative to the top of the block
     qreal height = 0;  // the lines' heights together
     qreal widest = 0;  // the widest line's advance
+    // Where the glyphs' outlines reach across the box, the lines aligned in it; empty
+    // where no alignment was asked for.
+    QRectF inkAcross;
+    bool splitsUnit = false;  // a line break falls inside a unit (BreaksUnit)
 };
 
-Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap) {
+bool IsLatinLetterOrDigit(QChar c) {
+    return (c.isLetter() && c.script() == QChar::Script_Latin) ||
+           (c.unicode() >= u'0' && c.unicode() <= u'9');
+}
+
+bool IsRightToLeftLetter(QChar c) {
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+// The character next to `at` in `text` going by `step` (-1 or +1), spaces and
+// directional marks passed over; a null character at either end.
+QChar NextVisible(const QString& text, qsizetype at, int step) {
+    for (qsizetype i = at; i >= 0 && i < text.size(); i += step) {
+        const QChar c = text[i];
+        if (!c.isSpace() && c.category() != QChar::Other_Format) return c;
+    }
+    return QChar();
+}
+
+// The most characters inside a bracket that is read as one unit.
+constexpr qsizetype kLongestUnit = 12;
+
+// True when a line that starts at `at` splits what the engineer reads as one unit: a
+// short bracket of Latin letters, digits and signs ("( ton )", "T(s )") or two Latin
+// words joined by a hyphen ("P-Delta"). Units and symbols keep their brackets and
+// hyphens on the line of their letters.
+bool BreaksUnit(const QString& text, qsizetype at) {
+    const QChar before = NextVisible(text, at - 1, -1);
+    if (before == u'-' && IsLatinLetterOrDigit(NextVisible(text, at, 1))) {
+        const qsizetype hyphen = text.lastIndexOf(u'-', at - 1);
+        if (IsLatinLetterOrDigit(NextVisible(text, hyphen - 1, -1))) return true;
+    }
+    const qsizetype open = text.lastIndexOf(u'(', at - 1);
+    const qsizetype close = text.indexOf(u')', at);
+    if (open < 0 || close < 0) return false;
+    const QStringView inside = QStringView(text).mid(open + 1, close - open - 1);
+    return inside.size() <= kLongestUnit && !inside.contains(u'(') && !inside.contains(u')') &&
+           std::none_of(inside.begin(), inside.end(), IsRightToLeftLetter);
+}
+
+// The outlines of the glyphs of `line`, where the line places them.
+QRectF LineInk(const QTextLine& line) {
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < std::min(glyphs.size(), at.size()); ++i) {
+            const QRectF outline = face.boundingRect(glyphs[i]);
+            if (!outline.isEmpty()) ink |= outline.translated(at[i]);
+        }
+    }
+    return ink;
+}
+
+// `text` laid out in `font` in lines `width` wide (one line, whatever its width, unless
+// `wrap`), each line placed across the width by `horizontal` where one is given.
+Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap,
+              Qt::Alignment horizontal = {}) {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    if (horizontal) option.setAlignment(horizontal);
     layout.setTextOption(option);
     Layout result;
     const QFontMetricsF metrics(font);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         // A line is laid out, and so measured, only once it has a width.
-        line.setLineWidth(wrap ? width : kUnbounded);
+        line.setLineWidth(wrap || horizontal ? width : kUnbounded);
         line.setPosition(QPointF(0, result.height));
+        if (horizontal) result.inkAcross |= LineInk(line);
         const QRectF ink =
             metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()).trimmed());
         if (!ink.isEmpty()) result.ink |= ink.translated(0, result.height + line.ascent());
+        if (line.lineNumber() > 0 && BreaksUnit(text, line.textStart())) result.splitsUnit = true;
         result.height += line.height();
         result.widest = std::max(result.widest, line.naturalTextWidth());
     }
@@ -68,16 +141,24 @@ Layout LayOut(const QString& text, const QFont& font, qreal width, bool wrap) {
     return result;
 }
 
-// True when `text` drawn in `box` with `font` keeps every glyph inside the box.
+// True when `text` drawn in `box` with `font` keeps every glyph inside the box, and
+// its lines keep every unit whole. Where `alignment` places the text across the box,
+// its glyphs may reach `reach` pixels past either side, into the control's margins.
 bool MeasureInkInside(const QString& text, const QFont& font, QSizeF box, Qt::Alignment alignment,
-                      bool wrap) {
-    const Layout laid = LayOut(text, font, box.width(), wrap);
+                      bool wrap, int reach) {
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+    const Layout laid = LayOut(text, font, box.width(), wrap, across);
+    if (across && !laid.inkAcross.isEmpty() &&
+        (laid.inkAcross.left() < -reach - kInkAcrossSlack ||
+         laid.inkAcross.right() > box.width() + reach + kInkAcrossSlack)) {
+        return false;
+    }
     qreal top = (box.height() - laid.height) / 2;
     if (alignment & Qt::AlignTop) top = 0;
     if (alignment & Qt::AlignBottom) top = box.height() + 1 - laid.height;
     const qreal inkTop = top + laid.ink.top();
     const qreal inkBottom = top + laid.ink.bottom();
-    return laid.widest <= box.width() + kSlack && inkTop >= -kSlack &&
+    return !laid.splitsUnit && laid.widest <= box.width() + kSlack && inkTop >= -kSlack &&
            inkBottom <= box.height() + kSlack;
 }
 
@@ -92,26 +173,36 @@ struct InkQuestion {
     QSizeF box;
     int alignment;
     bool wrap;
+    int reach;
     bool operator==(const InkQuestion&) const = default;
 };
 size_t qHash(const InkQuestion& q, size_t seed = 0) {
-    return qHashMulti(seed, q.text, q.font, q.box.width(), q.box.height(), q.alignment, q.wrap);
+    return qHashMulti(seed, q.text, q.font, q.box.width(), q.box.height(), q.alignment, q.wrap,
+                      q.reach);
 }
 constexpr qsizetype kMostVerdictsKept = 20000;
 
+// `alignment`'s horizontal part, where given, places the text across the box, and its
+// glyphs may then reach `reach` pixels past either side (MeasureInkInside).
 bool InkInside(const QString& text, const QFont& font, const QRectF& box, Qt::Alignment alignment,
-               bool wrap) {
+               bool wrap, int reach = 0) {
     if (text.trimmed().isEmpty()) return true;
     static QHash<InkQuestion, bool> verdicts;
-    const InkQuestion question{text, font.key(), box.size(),
-                               static_cast<int>(alignment & Qt::AlignVertical_Mask), wrap};
+    const InkQuestion question{text, font.key(), box.size(), static_cast<int>(alignment),
+                               wrap, reach};
     if (const auto known = verdicts.constFind(question); known != verdicts.constEnd()) {
         return *known;
     }
     if (verdicts.size() >= kMostVerdictsKept) verdicts.clear();
-    const bool inside = MeasureInkInside(text, font, box.size(), alignment, wrap);
+    const bool inside = MeasureInkInside(text, font, box.size(), alignment, wrap, reach);
     verdicts.insert(question, inside);
     return inside;
+}
+
+// The box a label's text is laid out in.
+QRectF LabelTextBox(const QLabel* label) {
+    return QRectF(label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                 -label->margin()));
 }
 
 QRectF LineEditTextBox(const QLineEdit* box) {
@@ -152,18 +243,24 @@ int RowWidth(const QListWidget* list, int shownRows) {
     return list->contentsRect().width() - (shownRows < list->count() ? bar : 0);
 }
 
-// The lines the longest row of the list takes in the list's face: one, unless the list
-// wraps its rows.
-int LinesPerRow(const QListWidget* list, int width) {
-    if (!list->wordWrap()) return 1;
+// The lines each row of the list takes in the list's face at row width `width`: one
+// each, unless the list wraps its rows.
+QList<int> RowLines(const QListWidget* list, int width) {
+    QList<int> lines(list->count(), 1);
+    if (!list->wordWrap()) return lines;
     const qreal textWidth = RowTextBox(list, QRect(0, 0, width, 1)).width();
     const qreal lineHeight = QFontMetricsF(list->font()).height();
-    int lines = 1;
     for (int row = 0; row < list->count(); ++row) {
         const Layout laid = LayOut(list->item(row)->text(), list->font(), textWidth, true);
-        lines = std::max(lines, static_cast<int>(std::lround(laid.height / lineHeight)));
+        lines[row] = std::max(1, static_cast<int>(std::lround(laid.height / lineHeight)));
     }
     return lines;
+}
+
+// The lines the longest row of the list takes.
+int LinesPerRow(const QListWidget* list, int width) {
+    const QList<int> lines = RowLines(list, width);
+    return lines.isEmpty() ? 1 : *std::max_element(lines.begin(), lines.end());
 }
 
 }  // namespace
@@ -174,6 +271,10 @@ bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox) {
 }
 
 namespace {
+
+// Set on a control whose text its fitting left cut, or on a list it left with fewer
+// rows than it must show.
+constexpr char kTextCutProperty[] = "textCut";
 
 // A control's wrapping as it was built, kept when fitting first turns wrapping on, so
 // that a later, shorter text or a larger zoom starts again from it.
@@ -202,13 +303,6 @@ void SetWraps(QWidget* control, bool wrap) {
     }
 }
 
-// The rectangle `control` was laid out at, at its window's zoom: where a control that
-// grew to hold its text starts from again.
-QRect LaidOutRect(const QWidget* control) {
-    const QRect design = DesignRectOf(control);
-    return design.isValid() ? Zoomed(design, ZoomOf(control)) : control->geometry();
-}
-
 // Two controls laid out one over the other (a caption on its grey ground, a result on a
 // picture's frame), rather than side by side: they share at least half of the smaller.
 bool Layered(const QRect& a, const QRect& b) {
@@ -218,8 +312,9 @@ bool Layered(const QRect& a, const QRect& b) {
 }
 
 // What a growing control must keep clear of: every sibling shown beside it, at the
-// rectangle it has now (one that grew before it included). A sibling laid out under or
-// over it is its ground, not its neighbour.
+// rectangle it has now (one that grew before it included), and every line and rectangle
+// of a sketch drawn beside it. A sibling laid out under or over it is its ground, not
+// its neighbour, and so is a shape drawn across it.
 QList<QRect> Neighbours(const QWidget* control) {
     QList<QRect> neighbours;
     const QRect own = DesignRectOf(control);
@@ -229,6 +324,16 @@ QList<QRect> Neighbours(const QWidget* control) {
         const auto* sibling = qobject_cast<const QWidget*>(child);
         if (sibling == nullptr || sibling == control || sibling->isWindow() ||
             sibling->isHidden()) {
+            continue;
+        }
+        if (const auto* sketch = dynamic_cast<const Sketch*>(sibling)) {
+            for (const Sketch::Shape& shape : sketch->Shapes()) {
+                const QRect drawn = shape.kind == Sketch::Shape::Kind::Line
+                                        ? QRect(shape.line.p1(), shape.line.p2()).normalized()
+                                        : shape.rect;
+                if (own.isValid() && drawn.intersects(own)) continue;
+                neighbours << Zoomed(drawn, ZoomOf(control), WideningOf(control));
+            }
             continue;
         }
         const QRect theirs = DesignRectOf(sibling);
@@ -375,26 +480,89 @@ class SideBySideKeys : public QObject {
     QListWidget* list_;
 };
 
-}  // namespace
+// A label's or line edit's vertical alignment as it was built, kept when fitting first
+// changes it.
+constexpr char kBuiltAlignmentProperty[] = "alignmentAsBuilt";
 
-void AdaptToText(QWidget* control) {
+Qt::Alignment AlignmentOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->alignment();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->alignment();
+    return {};
+}
+
+// Gives a label or line edit the vertical alignment `vertical`, keeping its horizontal
+// one; an empty `vertical` puts back the one it was built with.
+void AlignVertically(QWidget* control, Qt::Alignment vertical) {
+    const Qt::Alignment now = AlignmentOf(control);
+    if (!control->property(kBuiltAlignmentProperty).isValid()) {
+        if (!vertical) return;
+        control->setProperty(kBuiltAlignmentProperty, static_cast<int>(now));
+    }
+    const auto built = Qt::Alignment(control->property(kBuiltAlignmentProperty).toInt());
+    const Qt::Alignment wanted = vertical ? (now & ~Qt::AlignVertical_Mask) | vertical : built;
+    if (wanted == now) return;
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(wanted);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->setAlignment(wanted);
+}
+
+// A face's line may stand taller above its letters than below them, or the other way
+// round: a box as high as the letters then cuts them where it centres the line. Puts
+// the one line of a label or line edit centred in its box at the box's top or bottom
+// instead, where that makes its letters fit. True when they do.
+bool MoveLineToFit(QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const bool oneLine = qobject_cast<const QLineEdit*>(control) != nullptr ||
+                         (label != nullptr && !label->wordWrap());
+    if (!oneLine || (AlignmentOf(control) & Qt::AlignVertical_Mask) != Qt::AlignVCenter) {
+        return false;
+    }
+    for (const Qt::Alignment vertical : {Qt::AlignBottom, Qt::AlignTop}) {
+        AlignVertically(control, vertical);
+        if (TextFits(control)) return true;
+    }
+    AlignVertically(control, {});
+    return false;
+}
+
+// The control as laid out, its text wrapping and aligned as built; then, where its text
+// does not fit, its one line moved to the top or bottom of its box, else wrapping where
+// its box holds the lines, else growing into the free space beside it: wider on one
+// line, then taller, wrapping where it can. True when the text fits; otherwise the
+// control is left as laid out.
+bool AdaptedToText(QWidget* control) {
     if (control->property(kBuiltWrapProperty).isValid()) {
         SetWraps(control, control->property(kBuiltWrapProperty).toBool());
     }
+    AlignVertically(control, {});
     const QRect laidOut = LaidOutRect(control);
     if (control->geometry() != laidOut) control->setGeometry(laidOut);
-    if (TextFits(control)) return;
+    if (TextFits(control) || MoveLineToFit(control)) return true;
     const bool canWrap = CanWrap(control) && !Wraps(control);
     if (canWrap) {
         SetWraps(control, true);
-        if (TextFits(control)) return;
+        if (TextFits(control)) return true;
         SetWraps(control, false);
     }
-    GrowIntoFreeSpace(
-        control, [control] { return TextFits(control); },
-        [control, canWrap] {
-            if (canWrap) SetWraps(control, true);
-        });
+    if (GrowIntoFreeSpace(
+            control, [control] { return TextFits(control); },
+            [control, canWrap] {
+                if (canWrap) SetWraps(control, true);
+            })) {
+        return true;
+    }
+    // Cut however it grows: it keeps its own box rather than spreading over free space
+    // for nothing.
+    if (canWrap) SetWraps(control, false);
+    control->setGeometry(laidOut);
+    return false;
+}
+
+}  // namespace
+
+void AdaptToText(QWidget* control) {
+    const bool cut = !AdaptedToText(control);
+    control->setProperty(kTextCutProperty, cut);
+    if (cut && GrowsForTexts(control->window())) GrowForTexts(control->window());
 }
 
 double RowsHeld(const QListWidget* list, double requestedPoints) {
@@ -424,48 +592,92 @@ void AdaptListRows(QListWidget* list, double requestedPoints) {
     }
     list->setFlow(QListView::TopToBottom);
     list->setProperty(kSideBySideProperty, false);
-    // Every row an equal share, so that the rows shown fill the list and a scroll by
-    // one row shows the next one whole.
-    const auto rowBox = [list](int rows) {
-        return QRect(0, 0, RowWidth(list, rows), list->contentsRect().height() / rows);
+    const int count = list->count();
+    // The row width and each row's lines with and without the scroll bar of a list that
+    // shows fewer rows than it has, each worked out once for each width the list takes
+    // (a list growing into free space takes several).
+    struct RowsAt {
+        int width;
+        QList<int> lines;
+        int total;
     };
-    const auto everyRowFits = [list](const QRect& box) {
-        for (int row = 0; row < list->count(); ++row) {
+    QHash<int, RowsAt> measured;
+    const auto rowsAt = [&](bool scrolls) {
+        const int width = RowWidth(list, scrolls ? 0 : count);
+        if (const auto known = measured.constFind(width); known != measured.constEnd()) {
+            return *known;
+        }
+        const QList<int> lines = RowLines(list, width);
+        const RowsAt rows{width, lines, std::accumulate(lines.begin(), lines.end(), 0)};
+        measured.insert(width, rows);
+        return rows;
+    };
+    // The list's height in `shares` equal shares, one for each line, each row taking as
+    // many as its lines, so that rows of one line are not as tall as the longest and the
+    // rows shown fill the list; a scroll by one row shows the next one whole. The rows
+    // at `shares`, each with its text whole in its share of the height.
+    const auto rowsIn = [&](int shares) { return rowsAt(shares < rowsAt(false).total); };
+    const auto share = [list](int shares) { return list->contentsRect().height() / shares; };
+    const auto everyRowFits = [&](int shares) {
+        const RowsAt rows = rowsIn(shares);
+        for (int row = 0; row < count; ++row) {
+            const QRect box(0, 0, rows.width, rows.lines[row] * share(shares));
             if (!RowInkFits(list, row, box)) return false;
         }
         return true;
     };
     // A row wider than the list runs onto a second line rather than being cut.
-    const auto wrapWhereTooWide = [&](int rows) {
-        if (list->wordWrap()) return;
-        const qreal width = RowTextBox(list, rowBox(rows)).width();
+    const int fewestRows = std::min(kFewestRowsShown, count);
+    if (!list->wordWrap()) {
+        const qreal width =
+            RowTextBox(list, QRect(0, 0, RowWidth(list, count > fewestRows ? 0 : count), 1))
+                .width();
         const QFontMetricsF metrics(list->font());
-        for (int row = 0; row < list->count(); ++row) {
+        for (int row = 0; row < count; ++row) {
             if (metrics.horizontalAdvance(list->item(row)->text()) > width - kSlack) {
                 list->setProperty(kBuiltWrapProperty, false);
                 list->setWordWrap(true);
-                return;
+                break;
             }
         }
+    }
+    // The fewest shares that show two whole rows wherever the list is scrolled to.
+    const auto fewestShares = [&] {
+        if (count <= fewestRows) return rowsAt(false).total;
+        const QList<int> lines = rowsAt(true).lines;
+        int most = 0;
+        for (int row = 0; row + 1 < count; ++row)
+            most = std::max(most, lines[row] + lines[row + 1]);
+        return most;
     };
     // The rows intended, or as many fewer as the rows need to hold their text whole;
     // a list too low for the fewest a list must show grows into the free space beside
     // it until they fit.
-    const int fewest = std::min(kFewestRowsShown, list->count());
-    wrapWhereTooWide(list->count() > fewest ? fewest : list->count());
-    int rows = std::max(IntendedRows(list, requestedPoints), fewest);
-    while (rows > fewest && !everyRowFits(rowBox(rows))) --rows;
-    if (!everyRowFits(rowBox(rows))) {
-        if (!GrowIntoFreeSpace(list, [&] { return everyRowFits(rowBox(fewest)); })) {
+    const int intendedRows = IntendedRows(list, requestedPoints);
+    const int intended = intendedRows >= count
+                             ? rowsAt(false).total
+                             : intendedRows * LinesPerRow(list, rowsAt(true).width);
+    int fewest = fewestShares();
+    int shares = std::max(intended, fewest);
+    while (shares > fewest && !everyRowFits(shares)) --shares;
+    if (!everyRowFits(shares)) {
+        if (!GrowIntoFreeSpace(list, [&] { return everyRowFits(fewestShares()); })) {
             list->setGeometry(laidOut);
         }
-        while (rows > 1 && !everyRowFits(rowBox(rows))) --rows;
+        fewest = fewestShares();
+        while (shares > 1 && !everyRowFits(shares)) --shares;
     }
-    QSize row = rowBox(rows).size();
+    bool cut = shares < fewest || !everyRowFits(shares);
+    const RowsAt rows = rowsIn(shares);
+    QList<QSize> sizes;
+    for (int row = 0; row < count; ++row)
+        sizes << QSize(rows.width, rows.lines[row] * share(shares));
+    bool scrolls = shares < rowsAt(false).total;
     // A yes/no list too low for its rows one above the other shows them side by side,
     // the first on the right, each in half the list's width.
-    const QSize half(RowWidth(list, list->count()) / 2, list->contentsRect().height());
-    if (list->count() == 2 && rows < 2 && everyRowFits(QRect(QPoint(0, 0), half))) {
+    const QSize half(RowWidth(list, count) / 2, list->contentsRect().height());
+    if (count == 2 && cut && RowInkFits(list, 0, QRect(QPoint(0, 0), half)) &&
+        RowInkFits(list, 1, QRect(QPoint(0, 0), half))) {
         list->setFlow(QListView::LeftToRight);
         list->setProperty(kSideBySideProperty, true);
         const QObjectList children = list->children();
@@ -474,12 +686,13 @@ void AdaptListRows(QListWidget* list, double requestedPoints) {
             })) {
             new SideBySideKeys(list);
         }
-        rows = 2;
-        row = half;
+        sizes = {half, half};
+        scrolls = false;
+        cut = false;
     }
-    list->setVerticalScrollBarPolicy(rows < list->count() ? Qt::ScrollBarAlwaysOn
-                                                          : Qt::ScrollBarAlwaysOff);
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(row);
+    list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < count; ++row) list->item(row)->setSizeHint(sizes[row]);
+    list->setProperty(kTextCutProperty, cut);
 }
 
 bool TextFits(const QWidget* control) {
@@ -488,9 +701,11 @@ bool TextFits(const QWidget* control) {
 
 bool TextFitsIn(const QWidget* control, const QFont& font) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                         -label->margin(), -label->margin());
-        return InkInside(label->text(), font, QRectF(box), label->alignment(), label->wordWrap());
+        // Its glyphs may reach into its margins, not past its edges.
+        const QMargins margins = label->contentsMargins();
+        return InkInside(label->text(), font, LabelTextBox(label), label->alignment(),
+                         label->wordWrap(),
+                         std::min(margins.left(), margins.right()) + label->margin());
     }
     if (qobject_cast<const QCheckBox*>(control) != nullptr ||
         qobject_cast<const QRadioButton*>(control) != nullptr) {
@@ -501,13 +716,31 @@ bool TextFitsIn(const QWidget* control, const QFont& font) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         const QRect box = button->rect().adjusted(kButtonMarginX, kButtonMarginY, -kButtonMarginX,
                                                   -kButtonMarginY);
-        return InkInside(button->text(), font, QRectF(box), Qt::AlignVCenter,
-                         button->property("wordWrap").toBool());
+        return InkInside(button->text(), font, QRectF(box), Qt::AlignCenter,
+                         button->property("wordWrap").toBool(), kButtonMarginX - kButtonBevel);
     }
     if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        return InkInside(box->text(), font, LineEditTextBox(box), Qt::AlignVCenter, false);
+        QRectF area = LineEditTextBox(box);
+        // A line edit keeps a line at its top or bottom a pixel off that edge; measured
+        // against the box a pixel smaller at both, the line is placed no higher than
+        // the line edit places it and kept clear of both edges.
+        if (box->alignment() & (Qt::AlignTop | Qt::AlignBottom)) area.adjust(0, 1, 0, -1);
+        // A text wider than the box scrolls in it (widest); a glyph's overhang at either
+        // end falls in the margin the line edit keeps.
+        return InkInside(box->text(), font, area, box->alignment() & Qt::AlignVertical_Mask, false);
     }
     return true;
+}
+
+void MarkTextCut(QWidget* control, bool cut) {
+    control->setProperty(kTextCutProperty, cut);
+}
+
+int CountCutTexts(const QWidget* window) {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    return static_cast<int>(std::count_if(controls.begin(), controls.end(), [](const QWidget* c) {
+        return c->property(kTextCutProperty).toBool();
+    }));
 }
 
 QString WrappedToolTip(const QString& tip, TextDirection direction) {

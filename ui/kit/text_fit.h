@@ -58,7 +58,19 @@ bool RowInkFits(const QListWidget* list, int row, const QRect& rowBox);
 // wraps where it did not, and a control still too small grows into the free space
 // beside it, away from the side its text is anchored to, then downward. The face is set
 // only where it differs from the control's: a text that fits leaves the control alone.
+// A text that still does not fit grows its window where the screen allows
+// (GrowForTexts).
 void FitText(QWidget* control, const QFont& font);
+
+// Marks `control`, fitted other than by FitText and FitListRows, as cut or not: it
+// then counts in CountCutTexts.
+void MarkTextCut(QWidget* control, bool cut);
+
+// The controls of `window` whose last fitting left their text cut, or a list with fewer
+// rows than it must show: where there are any, the window has too little room for its
+// texts at their size. Hidden controls count: a page or a note shown later needs its
+// room as well.
+int CountCutTexts(const QWidget* window);
 
 // True when the control's text lies wholly inside the box it is drawn in: a label
 // (single line or word-wrapped), a button (word-wrapped when its "wordWrap" property

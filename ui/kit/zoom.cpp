@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "messages.h"
+#include "text_fit.h"
 #include "user_settings.h"
 
 namespace ui {
@@ -21,6 +22,13 @@ namespace ui {
 namespace {
 
 constexpr char kZoomProperty[] = "windowZoom";
+constexpr char kWideningProperty[] = "windowWidening";
+// Set on a window while its controls are laid out again, so that a text cut on the way
+// does not widen it before all of them are laid out.
+constexpr char kLayingOutProperty[] = "layingOut";
+// Set on a window once it was fitted to a screen or grown for its texts: such a window
+// grows again for a text that is later cut.
+constexpr char kGrowsProperty[] = "growsForTexts";
 constexpr char kDesignRectProperty[] = "designRect";
 constexpr char kDesignSizeProperty[] = "designSize";
 constexpr char kRequestedFontProperty[] = "requestedFont";
@@ -135,6 +143,60 @@ void CentreAt(QWidget* window, QPoint centre, const QScreen* screen) {
     KeepInside(window, frame.topLeft(), screen);
 }
 
+// The widening at which `window`, at its zoom, is as wide as `screen` lets it be, and
+// no wider than at the larger of the default zoom and the engineer's.
+double MostWidening(const QWidget* window, const QScreen* screen) {
+    const QSize design = DesignSize(window);
+    if (design.isEmpty()) return 1.0;
+    const double widest = std::min(double(screen->availableGeometry().width() - kFrameWidth),
+                                   design.width() * std::max(kDefaultZoom, ChosenZoom()));
+    return std::max(1.0, widest / (design.width() * ZoomOf(window)));
+}
+
+// The zoom `window` may grow back to on `screen`: the default zoom, or less where the
+// screen is smaller; never less than its zoom.
+double MostZoom(const QWidget* window, const QScreen* screen) {
+    return std::max(ZoomOf(window),
+                    std::min(kDefaultZoom,
+                             FittingZoom(DesignSize(window), screen->availableGeometry().size())));
+}
+
+// Lays `window` out again by `layOut` at the least value from `from` to `to` at which as
+// few of its texts are cut as at `to`, found by halving down to `closeEnough` (each try
+// lays the whole window out again); back at `from` where `to` leaves as many cut.
+template <class LayOut>
+void LeastThatFits(QWidget* window, double from, double to, double closeEnough, LayOut layOut) {
+    const int cutBefore = CountCutTexts(window);
+    if (cutBefore == 0 || !(to > from)) return;
+    layOut(to);
+    const int fewestCut = CountCutTexts(window);
+    if (fewestCut >= cutBefore) {
+        layOut(from);
+        return;
+    }
+    double last = to;
+    while (to - from > closeEnough) {
+        last = (from + to) / 2;
+        layOut(last);
+        (CountCutTexts(window) > fewestCut ? from : to) = last;
+    }
+    if (last != to) layOut(to);
+}
+
+// Grows `window` on `screen` where a text is cut (GrowForTexts).
+void Grow(QWidget* window, const QScreen* screen) {
+    window->setProperty(kGrowsProperty, true);
+    if (window->property(kLayingOutProperty).toBool() || DesignSize(window).isEmpty()) return;
+    const double zoom = ZoomOf(window);
+    LeastThatFits(window, zoom, MostZoom(window, screen), zoom / 100,
+                  [window](double grown) { ApplyZoom(window, grown); });
+    const double fullWidth = DesignSize(window).width() * ZoomOf(window);
+    LeastThatFits(window, window->width(), std::floor(fullWidth * MostWidening(window, screen)),
+                  std::max(1, window->width() / 100), [window, fullWidth](double pixels) {
+                      ApplyZoom(window, ZoomOf(window), std::round(pixels) / fullWidth);
+                  });
+}
+
 // Applies the engineer's new choice to every open window: each centred again over the
 // window it was opened over, openers first, or about its own centre where it has none,
 // and kept on its screen.
@@ -153,6 +215,7 @@ void Rezoom(QWidget* from, double share) {
         const QPoint ownCentre = window->frameGeometry().center();
         ApplyZoom(window, OpeningZoom(window, screen));
         if (screen == nullptr) continue;
+        Grow(window, screen);
         const QWidget* opener = OpenerOf(window);
         CentreAt(window, opener != nullptr ? opener->frameGeometry().center() : ownCentre, screen);
     }
@@ -164,6 +227,11 @@ double ChosenZoom() {
     return kDefaultZoom * ChosenShare();
 }
 
+double WideningOf(const QWidget* widget) {
+    const QVariant widening = widget->window()->property(kWideningProperty);
+    return widening.isValid() ? widening.toDouble() : 1.0;
+}
+
 double ZoomOf(const QWidget* widget) {
     const QVariant zoom = widget->window()->property(kZoomProperty);
     return zoom.isValid() ? zoom.toDouble() : ChosenZoom();
@@ -173,21 +241,30 @@ double TextScale(const QWidget* widget) {
     return std::max(1.0, ZoomOf(widget) / kDefaultZoom);
 }
 
-QRect Zoomed(const QRect& design, double zoom) {
-    const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
-    const int left = at(design.left());
-    const int top = at(design.top());
-    return QRect(left, top, at(design.left() + design.width()) - left,
-                 at(design.top() + design.height()) - top);
+QRect Zoomed(const QRect& design, double zoom, double widening) {
+    const auto x = [&](int pixels) {
+        return static_cast<int>(std::lround(pixels * zoom * widening));
+    };
+    const auto y = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    const int left = x(design.left());
+    const int top = y(design.top());
+    return QRect(left, top, x(design.left() + design.width()) - left,
+                 y(design.top() + design.height()) - top);
 }
 
 void PlaceAt(QWidget* widget, const QRect& design) {
     widget->setProperty(kDesignRectProperty, design);
-    widget->setGeometry(Zoomed(design, ZoomOf(widget)));
+    widget->setGeometry(LaidOutRect(widget));
 }
 
 QRect DesignRectOf(const QWidget* widget) {
     return widget->property(kDesignRectProperty).toRect();
+}
+
+QRect LaidOutRect(const QWidget* widget) {
+    const QRect design = DesignRectOf(widget);
+    return design.isValid() ? Zoomed(design, ZoomOf(widget), WideningOf(widget))
+                            : widget->geometry();
 }
 
 void SetRequestedFont(QWidget* widget, const QFont& requested) {
@@ -216,20 +293,23 @@ void OnZoom(QWidget* widget, std::function<void()> relayout) {
 
 void SetClientSize(QWidget* window, QSize design) {
     window->setProperty(kDesignSizeProperty, design);
-    window->setFixedSize(Zoomed(QRect(QPoint(0, 0), design), ZoomOf(window)).size());
+    window->setFixedSize(
+        Zoomed(QRect(QPoint(0, 0), design), ZoomOf(window), WideningOf(window)).size());
 }
 
 QSize DesignSize(const QWidget* window) {
     return window->property(kDesignSizeProperty).toSize();
 }
 
-void ApplyZoom(QWidget* window, double zoom) {
+void ApplyZoom(QWidget* window, double zoom, double widening) {
+    const QVariant layingOut = window->property(kLayingOutProperty);
+    window->setProperty(kLayingOutProperty, true);
     window->setProperty(kZoomProperty, zoom);
+    window->setProperty(kWideningProperty, widening);
     if (window->property(kDesignSizeProperty).isValid()) SetClientSize(window, DesignSize(window));
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        const QVariant design = widget->property(kDesignRectProperty);
-        if (design.isValid()) widget->setGeometry(Zoomed(design.toRect(), zoom));
+        if (DesignRectOf(widget).isValid()) widget->setGeometry(LaidOutRect(widget));
         if (widget->property(kRequestedFontProperty).isValid()) {
             SetRequestedFont(widget, RequestedFont(widget));
         }
@@ -237,6 +317,7 @@ void ApplyZoom(QWidget* window, double zoom) {
     for (const QObject* object : window->findChildren<QObject*>()) {
         if (const auto* hook = dynamic_cast<const ZoomHook*>(object)) hook->Run();
     }
+    window->setProperty(kLayingOutProperty, layingOut);
     window->update();
 }
 
@@ -258,10 +339,24 @@ void FitToScreen(QWidget* window, const QWidget* opener) {
     delete LinkOf(window);
     if (opener != nullptr) new OpenedOver(window, opener);
     if (screen == nullptr) return;
+    Grow(window, screen);
     CentreAt(window,
              opener != nullptr ? opener->window()->frameGeometry().center()
                                : screen->availableGeometry().center(),
              screen);
+}
+
+void GrowForTexts(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QSize before = window->size();
+    const QPoint centre = window->frameGeometry().center();
+    Grow(window, screen);
+    if (window->isVisible() && window->size() != before) CentreAt(window, centre, screen);
+}
+
+bool GrowsForTexts(const QWidget* window) {
+    return window->property(kGrowsProperty).toBool();
 }
 
 void AddZoomKeys(QWidget* window) {

@@ -10,7 +10,10 @@
 //
 // The zoom a window opens at is the one the engineer chose (Ctrl+= and Ctrl+- in
 // steps, Ctrl+0 back to the default; remembered between runs), brought down where the
-// window would not fit the screen it opens on.
+// window would not fit the screen it opens on. Where the window's texts, at their size,
+// find no room at that zoom, the window grows as little as lets them fit: back toward
+// the default zoom where the screen has room, then into the width a screen too low for
+// it has to spare (see GrowForTexts).
 #pragma once
 
 #include <functional>
@@ -47,9 +50,13 @@ double TextScale(const QWidget* widget);
 // `points`, or kSmallestLegiblePoints where that is more.
 double LegiblePoints(double points);
 
-// `design` (design pixels) at `zoom`: each edge to its nearest pixel, so that boxes
-// that touch keep touching.
-QRect Zoomed(const QRect& design, double zoom);
+// How much wider than its zoom the window of `widget` is laid out: 1, unless it was
+// widened for its texts (GrowForTexts).
+double WideningOf(const QWidget* widget);
+
+// `design` (design pixels) at `zoom`, its horizontal edges further scaled by
+// `widening`: each edge to its nearest pixel, so that boxes that touch keep touching.
+QRect Zoomed(const QRect& design, double zoom, double widening = 1.0);
 
 // Places `widget` at `design` (design pixels, relative to its parent) now and after
 // every change of its window's zoom.
@@ -57,6 +64,10 @@ void PlaceAt(QWidget* widget, const QRect& design);
 
 // The rectangle `widget` was placed at (design pixels); an empty one when it was not.
 QRect DesignRectOf(const QWidget* widget);
+
+// Where `widget` stands as laid out: its design rectangle at its window's zoom and
+// widening, before any fitting to its text; its geometry when it was not placed.
+QRect LaidOutRect(const QWidget* widget);
 
 // Gives `widget` the face it asks for, drawn at the text scale, now and after every
 // change of its window's zoom.
@@ -79,9 +90,10 @@ void SetClientSize(QWidget* window, QSize design);
 // The window's client size at zoom 1.
 QSize DesignSize(const QWidget* window);
 
-// Sets the zoom of `window`: its size, every placed control's rectangle and face, then
-// whatever was asked to follow (OnZoom), and repaints its drawings.
-void ApplyZoom(QWidget* window, double zoom);
+// Sets the zoom of `window`, and its widening: its size, every placed control's
+// rectangle and face, then whatever was asked to follow (OnZoom), and repaints its
+// drawings.
+void ApplyZoom(QWidget* window, double zoom, double widening = 1.0);
 
 // The largest zoom at which a window of client size `design` (design pixels), with its
 // frame and title bar, fits `available` (the screen's area less its panels).
@@ -91,9 +103,23 @@ double FittingZoom(QSize design, QSize available);
 // would not fit the screen.
 double OpeningZoom(const QWidget* window, const QScreen* screen);
 
-// Zooms `window` for the screen it opens on (the opener's, or the primary one) and
-// centres it over `opener`, or on that screen, wholly inside its available area.
+// Zooms `window` for the screen it opens on (the opener's, or the primary one), grows
+// it where its texts need it (GrowForTexts) and centres it over `opener`, or on that
+// screen, wholly inside its available area.
 void FitToScreen(QWidget* window, const QWidget* opener = nullptr);
+
+// Where a text of `window` is cut (CountCutTexts), grows the window on its screen as
+// little as lets every text fit, or as many as the screen lets fit: first back toward
+// the default zoom, where the engineer chose a smaller one and the screen has room, in
+// its own proportions; then wider, into the width the screen has to spare, keeping its
+// zoom and height. Never beyond the default zoom, nor wider than at the larger of the
+// default and the chosen zoom or than the screen's free area. A window that is shown
+// stays wholly on its screen.
+void GrowForTexts(QWidget* window);
+
+// True once `window` was fitted to its screen or grown for its texts: a text of it cut
+// later grows it again.
+bool GrowsForTexts(const QWidget* window);
 
 // The zoom the engineer chose (the default zoom until a choice is made).
 double ChosenZoom();

@@ -24,6 +24,7 @@
 #include "paste_box.h"
 #include "print_actions.h"
 #include "refusals.h"
+#include "table_columns.h"
 #include "twips.h"
 #include "utf8_text.h"
 
@@ -107,10 +108,7 @@ QTableWidget* AddTable(QWidget* window, const QString& name, const Twips& box,
     table->setHorizontalHeaderLabels(headings);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
-    // The numbers share the width; the verdict takes what its longest word needs.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(int(headings.size() - 1),
-                                                    QHeaderView::ResizeToContents);
+    ShareColumns(table);
     return table;
 }
 
@@ -144,6 +142,7 @@ void Fill(QTableWidget* table, const std::vector<QStringList>& rows,
         }
         table->setItem(int(r), int(cells.size() - 1), VerdictCell(cells.back(), verdicts[r]));
     }
+    ShareColumns(table);
     if (governing >= 0) table->scrollToItem(table->item(governing, 0));
 }
 
@@ -412,18 +411,18 @@ Form_Kontrol::Form_Kontrol(QWidget* opener)
     const std::vector<QWidget*> beforeSecond = Children(this);
 
     // The second page: the spectral base shear scaled, above, and the modal mass below.
-    AddRule(this, "LabelScalingRule", {6720, 540, 6360, 1260},
+    AddRule(this, "LabelScalingRule", {6720, 540, 6360, 1500},
             QStringLiteral("اصلاح برش پايه طيفي"), seismic::kScalingRule);
     AddLabel(this,
-             Caption("LabelReactionsPaste", {6720, 1860, 6360, 300},
+             Caption("LabelReactionsPaste", {6720, 2100, 6360, 300},
                      kReactionsTableName + QStringLiteral(" از ETABS را اينجا جاي گذاري کنيد")));
-    reactionsPaste_ = AddPasteBox(this, QStringLiteral("TextReactions"), {6720, 2160, 6360, 720});
+    reactionsPaste_ = AddPasteBox(this, QStringLiteral("TextReactions"), {6720, 2400, 6360, 720});
     const char* staticNames[] = {"ComboStaticX", "ComboStaticY"};
     const char* spectralNames[] = {"ComboSpectralX", "ComboSpectralY"};
     const char* directionCaptions[] = {"LabelCasesX", "LabelCasesY"};
     const char* spectralCaptions[] = {"LabelSpectralX", "LabelSpectralY"};
     for (int d = 0; d < 2; ++d) {
-        const int top = 2940 + 360 * d;
+        const int top = 3180 + 360 * d;
         AddLabel(this, Caption(directionCaptions[d], {11280, top, 1800, 300},
                                QStringLiteral("جهت %1 — استاتيکي:").arg(d == 0 ? "X" : "Y")));
         staticCase_[d] =
@@ -433,25 +432,25 @@ Form_Kontrol::Form_Kontrol(QWidget* opener)
         spectralCase_[d] =
             AddCaseList(this, QString::fromLatin1(spectralNames[d]), {6720, top, 1740, 300});
     }
-    AddLabel(this, Caption("LabelShare", {10560, 3660, 2520, 300}, kShareCaption + ":"));
+    AddLabel(this, Caption("LabelShare", {10560, 3900, 2520, 300}, kShareCaption + ":"));
     share_ =
-        AddBox(this, "TextShare", {9660, 3660, 840, 300}, QStringLiteral("100"), kShareCaption);
-    AddLabel(this, Caption("LabelUnit", {8280, 3660, 1320, 300}, QStringLiteral("واحد طول مدل:")));
+        AddBox(this, "TextShare", {9660, 3900, 840, 300}, QStringLiteral("100"), kShareCaption);
+    AddLabel(this, Caption("LabelUnit", {8280, 3900, 1320, 300}, QStringLiteral("واحد طول مدل:")));
     unit_ = new QComboBox(this);
-    PlaceControl(unit_, QStringLiteral("ComboUnit"), {6720, 3660, 1500, 300}, kTableFont);
+    PlaceControl(unit_, QStringLiteral("ComboUnit"), {6720, 3900, 1500, 300}, kTableFont);
     for (seismic::LengthUnit unit : {seismic::LengthUnit::Metre, seismic::LengthUnit::Centimetre,
                                      seismic::LengthUnit::Millimetre, seismic::LengthUnit::Inch}) {
         unit_->addItem(desktop::WithoutDirectionMarks(report::UnitName(unit)));
     }
     SetColours(unit_, Qt::black, Qt::white);
     AddLabel(this,
-             Caption("LabelFileOfB", {11280, 4020, 1800, 300}, QStringLiteral("براي فايل B:")));
-    AddLabel(this, Caption("LabelA", {10800, 4020, 420, 300}, QStringLiteral("A")));
-    spectrumA_ = AddBox(this, "TextA", {9960, 4020, 780, 300}, QString(), QStringLiteral("A"));
-    AddLabel(this, Caption("LabelI", {9480, 4020, 420, 300}, QStringLiteral("I")));
-    spectrumI_ = AddBox(this, "TextI", {8640, 4020, 780, 300}, QString(), QStringLiteral("I"));
-    AddLabel(this, Caption("LabelRu", {8100, 4020, 480, 300}, QStringLiteral("Ru")));
-    spectrumRu_ = AddBox(this, "TextRu", {7260, 4020, 780, 300}, QString(), QStringLiteral("Ru"));
+             Caption("LabelFileOfB", {11280, 4260, 1800, 300}, QStringLiteral("براي فايل B:")));
+    AddLabel(this, Caption("LabelA", {10800, 4260, 420, 300}, QStringLiteral("A")));
+    spectrumA_ = AddBox(this, "TextA", {9960, 4260, 780, 300}, QString(), QStringLiteral("A"));
+    AddLabel(this, Caption("LabelI", {9480, 4260, 420, 300}, QStringLiteral("I")));
+    spectrumI_ = AddBox(this, "TextI", {8640, 4260, 780, 300}, QString(), QStringLiteral("I"));
+    AddLabel(this, Caption("LabelRu", {8100, 4260, 480, 300}, QStringLiteral("Ru")));
+    spectrumRu_ = AddBox(this, "TextRu", {7260, 4260, 780, 300}, QString(), QStringLiteral("Ru"));
     scalingTable_ = AddTable(this, QStringLiteral("GridScaling"), {120, 540, 6480, 1260},
                              report::kScalingHeadings);
     scalingSummary_ = AddSummary(this, "LabelScalingSummary", {120, 1860, 6480, 2460});

@@ -159,40 +159,62 @@ std::array<Inputs::BoundList, 8> Lists() {
 const Font kUnicode975Bold{Face::ArialUnicode, 9.75, true};
 const Font kArial12Bold{Face::Arial, 12, true};
 
-// In the order they are written after a compute.
+// In the order they are written after a compute. The fields are frameless, so that
+// the sentences have the whole height and width of their narrow fields.
+constexpr ResultShape kFrameless = ResultShape::FramelessBox;
 const std::array<ResultField<Shown>, 9> kResults{{
     {.name = "Text9",
      .box = {6240, 1560, 2415, 375},
      .font = {Face::Nazanin, 12, true},
      .colour = kResultGreen,
      .text = Sentences::ForEtabs,
+     .shape = kFrameless,
      .direction = kLeftToRight},
-    // The box of C is laid out for a 12 point face narrower than Vazirmatn; at 12
-    // points its sentence would not fit.
-    {"Text8",
-     {8640, 1560, 2295, 375},
-     {Face::ArabicTransparent, 10.5, true},
-     kResultGreen,
-     [](const Shown& s) {
-         return QStringLiteral(" ضريب زلزله C = ") + Rounded(s.out.C, seismic::shown::kCoefficient);
-     }},
+    {.name = "Text8",
+     .box = {8640, 1560, 2295, 375},
+     .font = {Face::ArabicTransparent, 12, true},
+     .colour = kResultGreen,
+     .text =
+         [](const Shown& s) {
+             return QStringLiteral(" ضريب زلزله C = ") +
+                    Rounded(s.out.C, seismic::shown::kCoefficient);
+         },
+     .shape = kFrameless},
     {.name = "Text5",
      .box = {6360, 1920, 4215, 375},
      .font = kArial12Bold,
      .colour = kResultGreen,
      .text = Sentences::Exponent,
+     .shape = kFrameless,
      .direction = kLeftToRight},
-    {"Text7", {6360, 2280, 4215, 375}, kArial12Bold, kResultGreen, Sentences::LeastCoefficient},
-    {"Text3",
-     {6600, 3000, 3735, 375},
-     kUnicode975Bold,
-     kNearWhite,
-     [](const Shown& s) {
-         return QStringLiteral(" زمان تناوب تجربي  T = ") +
-                Rounded(s.out.T, seismic::shown::kPeriod) + QStringLiteral(" ثانيه ");
-     }},
-    {"Text6", {6600, 3360, 3735, 375}, kUnicode975Bold, kNearWhite, Sentences::Reflection},
-    {"Text4", {7320, 3840, 2775, 435}, kUnicode975Bold, kResultGreen, Sentences::BaseShear},
+    {.name = "Text7",
+     .box = {6360, 2280, 4215, 375},
+     .font = kArial12Bold,
+     .colour = kResultGreen,
+     .text = Sentences::LeastCoefficient,
+     .shape = kFrameless},
+    {.name = "Text3",
+     .box = {6600, 3000, 3735, 375},
+     .font = kUnicode975Bold,
+     .colour = kNearWhite,
+     .text =
+         [](const Shown& s) {
+             return QStringLiteral(" زمان تناوب تجربي  T = ") +
+                    Rounded(s.out.T, seismic::shown::kPeriod) + QStringLiteral(" ثانيه ");
+         },
+     .shape = kFrameless},
+    {.name = "Text6",
+     .box = {6600, 3360, 3735, 375},
+     .font = kUnicode975Bold,
+     .colour = kNearWhite,
+     .text = Sentences::Reflection,
+     .shape = kFrameless},
+    {.name = "Text4",
+     .box = {7320, 3840, 2775, 435},
+     .font = kUnicode975Bold,
+     .colour = kResultGreen,
+     .text = Sentences::BaseShear,
+     .shape = kFrameless},
     {.name = "Text11",
      .box = {11880, 2640, 1335, 555},
      .font = kUnicode975Bold,
@@ -202,6 +224,7 @@ const std::array<ResultField<Shown>, 9> kResults{{
              return QStringLiteral("  H =  ") + Rounded(s.in.H, seismic::shown::kHeight) +
                     QStringLiteral(" m ");
          },
+     .shape = kFrameless,
      .direction = kLeftToRight},
     {"Label1(5)",
      {7800, 5280, 5295, 855},

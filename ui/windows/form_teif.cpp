@@ -62,7 +62,8 @@ int StepsPerSecond(int row) {
                                                             : 0;
 }
 
-// A white-on-grey caption: above each list, beside each box.
+// A white-on-grey caption: above each list, beside each box; its text kept off the
+// edges of its grey ground, where a bracket would otherwise touch it.
 Label Caption(int index, const QString& text, const Twips& box,
               TextDirection direction = TextDirection::RightToLeft) {
     return {ArrayName("Label1", index),
@@ -73,7 +74,7 @@ Label Caption(int index, const QString& text, const Twips& box,
             text,
             kAlignRight,
             false,
-            QMargins(),
+            QMargins(3, 0, 3, 0),
             direction};
 }
 
@@ -312,7 +313,8 @@ Form_Teif::Form_Teif(QWidget* opener)
                              QStringLiteral("ذخيره فايل طيف براي ETABS"),
                              Role::Command,
                              [this] { SaveEtabsFile(); }});
-    // Why an input could not be taken; empty while every input is.
+    // Why an input could not be taken; empty while every input is. Its text is kept off
+    // its edges, where a madda at the start of a line would be cut.
     fault_ = AddLabel(this, {"Label1(10)",
                              {5640, 9360, 3840, 720},
                              {Face::Mehr, 9.75, true},
@@ -320,7 +322,8 @@ Form_Teif::Form_Teif(QWidget* opener)
                              QColor(),
                              QString(),
                              kAlignRight,
-                             true});
+                             true,
+                             QMargins(3, 0, 3, 0)});
     // Across the top of the chart while the table's inputs are refused: the table and
     // the chart, dimmed, still show the last inputs that were taken.
     staleNote_ = AddLabel(this, {"staleNote",
@@ -458,10 +461,11 @@ void Form_Teif::ShowFault() {
     SetColours(grid_, stale ? kStaleText : Qt::black, stale ? kLightGrey : Qt::white);
     staleNote_->setVisible(stale);
     if (stale) {
-        staleNote_->setText(QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "
-                                           "ورودي هاي پذيرفته شده است (تا %1 ثانيه)؛ تا درست شدن "
-                                           "ورودي، کپي و ذخيره فايل غيرفعال است.")
-                                .arg(Rounded(model_->Rows().back().T, seismic::shown::kPeriod)));
+        SetControlText(staleNote_,
+                       QStringLiteral("ورودي پذيرفته نشد: جدول و نمودار هنوز براي آخرين "
+                                      "ورودي هاي پذيرفته شده است (تا %1 ثانيه)؛ تا درست شدن "
+                                      "ورودي، کپي و ذخيره فايل غيرفعال است.")
+                           .arg(Rounded(model_->Rows().back().T, seismic::shown::kPeriod)));
         staleNote_->raise();
     }
 
@@ -486,7 +490,7 @@ void Form_Teif::ShowFault() {
             Unchosen(std::span<const NamedChoice>(kNamedChoices).subspan(kListsOfB), shownChoices_);
         told = QStringLiteral("منحني A·B·I/Ru پس از انتخاب %1 رسم مي شود.").arg(Listed(waiting));
     }
-    fault_->setText(told);
+    SetControlText(fault_, told);
 }
 
 void Form_Teif::FollowMouse(std::optional<double> period) {

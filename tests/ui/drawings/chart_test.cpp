@@ -4,6 +4,7 @@
 
 #include "chart.h"
 #include "window_test_support.h"
+#include "zoom.h"
 
 namespace {
 
@@ -99,6 +100,25 @@ class ChartTest : public QObject {
                          qPrintable(QStringLiteral("painted at %1,%2").arg(x).arg(y)));
             }
         }
+    }
+
+    // In a window the chart's texts keep the size they ask for at every zoom up to the
+    // default and grow with a zoom above it: the room made for them round the plot is
+    // the same in pixels at half the default zoom as at the default, and larger at twice.
+    void textsKeepTheirSizeAtEveryZoom() {
+        QWidget window;
+        ui::SetClientSize(&window, QSize(400, 300));
+        auto* chart = new ui::ChartWidget(&window, SampleChart());
+        ui::PlaceAt(chart, QRect(0, 0, 400, 300));
+        const auto room = [&](double zoom) {
+            ui::ApplyZoom(&window, zoom);
+            const QRectF plot = chart->PlotRect();
+            return QSizeF(chart->width() - plot.width(), chart->height() - plot.height());
+        };
+        const QSizeF atDefault = room(ui::kDefaultZoom);
+        QCOMPARE(room(ui::kDefaultZoom / 2), atDefault);
+        const QSizeF larger = room(ui::kDefaultZoom * 2);
+        QVERIFY(larger.width() > atDefault.width() && larger.height() > atDefault.height());
     }
 
     // A printed page has many more dots to the inch than a screen: the texts and the

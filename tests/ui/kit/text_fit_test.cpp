@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include "fonts.h"
@@ -48,6 +49,9 @@ class TextFitTest : public QObject {
             << "box" << QStringLiteral("12345.67") << QSize(49, 25) << "grows";
         QTest::newRow("weight box that fits")
             << "box" << QStringLiteral("100") << QSize(49, 25) << "";
+        // More lines than the whole window holds.
+        QTest::newRow("label too long for any room")
+            << "label" << QStringList(60, system).join(u' ') << QSize(400, 30) << "stays cut";
     }
 
     void controlAdaptsToItsText() {
@@ -79,7 +83,7 @@ class TextFitTest : public QObject {
         control->setFont(face);
         QCOMPARE(ui::TextFits(control), adapts.isEmpty());
         ui::FitText(control, face);
-        QVERIFY(ui::TextFits(control));
+        QCOMPARE(ui::TextFits(control), adapts != QStringLiteral("stays cut"));
         QCOMPARE(control->font().pointSizeF(), face.pointSizeF());
         const bool wraps =
             control->property("wordWrap").toBool() ||
@@ -90,8 +94,84 @@ class TextFitTest : public QObject {
             QVERIFY(control->geometry().left() < laidOut.left());
             QVERIFY(control->geometry().left() > 120);
         } else {
+            // Cut however it grows, it keeps its own box.
             QCOMPARE(control->geometry(), laidOut);
         }
+    }
+
+    // A wrapped caption never breaks a short bracketed Latin unit or a hyphenated Latin
+    // word across its lines: at a width where the lines would, the text counts as cut,
+    // and the caption, given room, grows until they do not.
+    void wrapKeepsUnitsWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("a unit in brackets")
+            << QStringLiteral("وزن فنداسيون و خاک روي آن( ton )") << QStringLiteral("( ton )");
+        QTest::newRow("a hyphenated name")
+            << QStringLiteral("تغيير مکان نسبي طبقه با اثر P-Delta و پيچش")
+            << QStringLiteral("P-Delta");
+    }
+
+    void wrapKeepsUnitsWhole() {
+        QFETCH(QString, text);
+        QFETCH(QString, unit);
+        const QFont face = Face(9, true);
+        // The widths at which the toolkit's own wrapping would split the unit.
+        const auto splits = [&](int width) {
+            QTextLayout layout(text, face);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            bool split = false;
+            const qsizetype at = text.indexOf(unit);
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                split = split || (line.textStart() > at && line.textStart() < at + unit.size());
+            }
+            layout.endLayout();
+            return split;
+        };
+        int width = 40;
+        while (width < 400 && !splits(width)) ++width;
+        QVERIFY2(width < 400, "no width splits the unit");
+        QWidget window;
+        ui::ApplyZoom(&window, 1.0);
+        window.resize(600, 200);
+        auto* label = new QLabel(text, &window);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->setWordWrap(true);
+        label->setFont(face);
+        ui::PlaceAt(label, QRect(580 - width, 10, width, 120));
+        QVERIFY(!ui::TextFits(label));
+        ui::FitText(label, face);
+        QVERIFY(ui::TextFits(label));
+        QVERIFY(!splits(label->contentsRect().width()));
+    }
+
+    // A one-line text whose letters are no taller than its box, but stand off the middle
+    // of the line the box centres, fits once the line is put to the box's top or bottom:
+    // at some height the box would cut the letters centred, and keeps its size instead.
+    void oneLineMovesToFit() {
+        QWidget window;
+        ui::ApplyZoom(&window, 1.0);
+        window.resize(600, 200);
+        auto* box = new QLineEdit(QStringLiteral("  ETABS براي استفاده در  K = 1.75"), &window);
+        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        box->setFrame(false);
+        const QFont face = desktop::FaceFont(desktop::Face::ArialUnicode, 11.25, true);
+        box->setFont(face);
+        bool moved = false;
+        for (int height = 30; height > 10 && !moved; --height) {
+            // Above and below, neighbours leave no room to grow.
+            ui::PlaceAt(box, QRect(100, 50, 400, height));
+            box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            const bool centredFits = ui::TextFits(box);
+            ui::FitText(box, face);
+            moved = !centredFits && ui::TextFits(box);
+            if (moved) QCOMPARE(box->geometry(), QRect(100, 50, 400, height));
+        }
+        QVERIFY(moved);
     }
 
     // A list shows whole rows in an equal share of its height, always in its requested
@@ -153,6 +233,34 @@ class TextFitTest : public QObject {
         // The rows shown fill the list: another would not fit whole.
         const int rowHeight = list.visualItemRect(list.item(0)).height();
         QVERIFY(rowHeight * (shown + 1) > list.viewport()->height() || shown == rows);
+    }
+
+    // In a list whose long rows wrap, each row is as tall as its own lines: a row of one
+    // line is not as tall as one of two, and two whole rows show wherever it scrolls.
+    void wrappedRowsTakeTheirOwnHeight() {
+        QListWidget list;
+        const QString shortRow = QStringLiteral("قاب خمشي");
+        const QString longRow =
+            QStringLiteral("سيستم ديوارهاي باربر :  - ديوار برشي بتن مسلح ويژه با قاب ساده");
+        for (int row = 0; row < 8; ++row) list.addItem(row % 3 == 0 ? longRow : shortRow);
+        list.setWordWrap(true);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        const double points = 8.25;
+        ui::SetRequestedFont(&list, Face(points));
+        ui::ApplyZoom(&list, 1.0);
+        list.resize(220, 160);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        ui::FitListRows(&list, points);
+        const int tall = list.visualItemRect(list.item(0)).height();
+        const int low = list.visualItemRect(list.item(1)).height();
+        QVERIFY2(low < tall, qPrintable(QStringLiteral("%1 and %2").arg(low).arg(tall)));
+        list.setFocus();
+        for (int row = 0; row < list.count(); ++row) {
+            list.setCurrentRow(row);
+            QVERIFY2(testing_ui::VisibleRows(&list) >= 2, qPrintable(QString::number(row)));
+        }
     }
 
     // A long tip is broken into lines no wider than the tip width and keeps its

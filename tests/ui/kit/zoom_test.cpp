@@ -4,10 +4,12 @@
 #include <memory>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QtTest>
 
 #include "controls.h"
+#include "text_fit.h"
 #include "user_settings.h"
 #include "window_test_support.h"
 #include "zoom.h"
@@ -31,6 +33,20 @@ std::unique_ptr<QWidget> SmallWindow() {
     ui::FitToScreen(window.get());
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) qFatal("the window did not become active");
+    return window;
+}
+
+// A window `design` pixels large whose one box, as wide as the window, holds `text`
+// in a 12-point face.
+std::unique_ptr<QWidget> WindowWithBox(QSize design, const QString& text) {
+    auto window = std::make_unique<QWidget>();
+    ui::SetClientSize(window.get(), design);
+    ui::AddZoomKeys(window.get());
+    auto* box = new QLineEdit(text, window.get());
+    ui::PlaceControl(box, QStringLiteral("Text1"), {0, 150, design.width() * 15, 300},
+                     {desktop::Face::ArialUnicode, 12, true});
+    ui::KeepTextFitted(box);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { ui::RefitText(box); });
     return window;
 }
 
@@ -108,6 +124,51 @@ class ZoomTest : public QObject {
             // Texts grow with a zoom above the default, and keep their size below it.
             QVERIFY(std::abs(label->font().pointSizeF() - 9.0 * std::max(1.0, share)) < kTolerance);
         }
+    }
+
+    // A window too high for the screen at the engineer's zoom comes down to fit it; where
+    // its text then finds no room, it widens into the screen's spare width as little as
+    // lets the text fit, and again for a longer text written later, never past the
+    // screen.
+    void aWindowTooHighWidensForItsText() {
+        const auto window = WindowWithBox(QSize(60, 1200), QStringLiteral("123.4"));
+        ui::FitToScreen(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const double zoom = ui::ZoomOf(window.get());
+        QCOMPARE(zoom, ui::FittingZoom(QSize(60, 1200), available.size()));
+        auto* box = window->findChild<QLineEdit*>("Text1");
+        const double widening = ui::WideningOf(window.get());
+        QVERIFY(widening > 1.0);
+        QVERIFY(ui::TextFits(box));
+        // A hundredth narrower at most would cut it.
+        ui::ApplyZoom(window.get(), zoom, widening * 0.98);
+        QVERIFY(!ui::TextFits(box));
+        ui::ApplyZoom(window.get(), zoom, widening);
+        box->setText(QStringLiteral("1234.56"));
+        QVERIFY(ui::TextFits(box));
+        QVERIFY(ui::WideningOf(window.get()) > widening);
+        QCOMPARE(ui::ZoomOf(window.get()), zoom);
+        QVERIFY(window->width() + 16 <= available.width());
+    }
+
+    // Below the default zoom, where the screen has room, a window whose text would be cut
+    // comes back toward the default zoom in its own proportions, as far as the text
+    // needs.
+    void aWindowBelowTheDefaultGrowsBackForItsText() {
+        const auto window = WindowWithBox(QSize(100, 60), QStringLiteral("12345.678"));
+        ui::FitToScreen(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+        }
+        const double zoom = ui::ZoomOf(window.get());
+        QVERIFY2(zoom > ui::ChosenZoom() && zoom < ui::kDefaultZoom,
+                 qPrintable(QString::number(zoom)));
+        QCOMPARE(ui::WideningOf(window.get()), 1.0);
+        QVERIFY(ui::TextFits(window->findChild<QLineEdit*>("Text1")));
     }
 
     // After a step of the zoom a window opened over another is centred over it again,

@@ -442,12 +442,9 @@ class FormEqTest : public QObject {
                     qPrintable(QStringLiteral("%1 covers %2").arg(name, control->objectName())));
             }
             for (const double share : {0.5, 0.7, 1.0, 1.3, 2.0}) {
+                // As a zoom key zooms it: the window grows back where its texts need it.
                 ui::ApplyZoom(&window, ui::kDefaultZoom * share);
-                // Not yet met at the smallest zoom the engineer can choose, where the
-                // note keeps its size and finds no free space to grow into.
-                if (share == 0.5 && QByteArray(name) == "LabelStoreyOne") {
-                    QEXPECT_FAIL("", "the note is cut at half the default zoom", Continue);
-                }
+                ui::GrowForTexts(&window);
                 QVERIFY2(ui::TextFits(note),
                          qPrintable(QStringLiteral("%1 at %2").arg(name).arg(share)));
             }

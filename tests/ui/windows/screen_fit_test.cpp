@@ -1,10 +1,11 @@
 // Every window fits the screen it opens on and every text stays readable there: where
 // the window at the engineer's zoom would be larger than the screen's free area, with
 // its title bar, its zoom comes down until it fits, and it opens wholly inside that
-// area; its texts keep the size their window asks for (never below 11 logical pixels),
-// none is cut by its box, and every list shows at least two whole rows. The screen is
-// the platform's: the tests run this program on the screens engineers work on, each
-// less a panel, at their device scales; each window is walked as it opens and after a
+// area, wider than its zoom where its texts need the room; its texts keep the size
+// their window asks for (never below 11 logical pixels), none is cut by its box, and
+// every list shows at least two whole rows. The screen is the platform's: the tests
+// run this program on the screens engineers work on, each less a panel, at their
+// device scales; each window is walked as it opens, on each of its pages and after a
 // compute that writes long results.
 #include <memory>
 
@@ -42,7 +43,11 @@ class ScreenFitTest : public QObject {
         if (zoom < ui::ChosenZoom()) {
             QCOMPARE(zoom, ui::FittingZoom(design, available.size()));
         }
-        QCOMPARE(window->size(), ui::Zoomed(QRect(QPoint(0, 0), design), zoom).size());
+        // Wider only where the screen brought the zoom down and left a text no room.
+        const double widening = ui::WideningOf(window.get());
+        QVERIFY(widening >= 1.0);
+        if (widening > 1.0) QVERIFY(zoom < ui::ChosenZoom());
+        QCOMPARE(window->size(), ui::Zoomed(QRect(QPoint(0, 0), design), zoom, widening).size());
         // With its frame and title bar, wholly inside the free area.
         const QRect frame = window->frameGeometry();
         const QRect withTitle(
@@ -69,27 +74,10 @@ class ScreenFitTest : public QObject {
             testing_ui::OpenWalkRow(make, entries, compute, /*fitToScreen=*/true);
         QVERIFY(window != nullptr);
         const QStringList cut = testing_ui::CutTexts(window.get());
-        // Not yet met on 1366x768 at 125 % (1093x574 logical pixels free), where these
-        // windows come down to a zoom of 0.75 to 0.85: the soil list of the empirical
-        // window and the hazard-level list of the whole-spectrum window wrap their long
-        // rows and then show one, the whole-spectrum window's check box and its Copy
-        // button have no free space to grow into, nor the analytical window's importance
-        // caption and the letter's payment note.
-        if (QGuiApplication::primaryScreen()->availableGeometry().height() < 600 &&
-            kNotYetOnTheSmallestScreen.contains(QString::fromLatin1(QTest::currentDataTag()))) {
-            QEXPECT_FAIL("", "not yet met on 1366x768 at 125 %", Continue);
-        }
+        // For the record of how each window reads on each screen.
+        qInfo().noquote() << testing_ui::ReadingSummary(window.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
-
-  private:
-    const QStringList kNotYetOnTheSmallestScreen{"Form_Tarvo",
-                                                 "Form_Tarvotahlili",
-                                                 "Form_Teif",
-                                                 "Form_C3",
-                                                 "empirical, tall heavy building",
-                                                 "analytical, long period and heavy building",
-                                                 "whole spectrum, refused last period"};
 };
 
 QTEST_MAIN(ScreenFitTest)
