@@ -212,9 +212,18 @@ INSTANTIATE_TEST_SUITE_P(
                        0.0192f,
                        57.6f,
                        2.0f},
-        AnalyticalCase{"Plateau", {0.3f, 1500.0f, 0, 0, 2, 15, 0}, 2.5f, 0.1166667f, 175.0f, 1.0f},
-        AnalyticalCase{
-            "TieForTheShear", {0.05f, 100.0f, 2, 2, 2, 10, 0}, 1.65f, 0.1375f, 13.75f, 1.0f}),
+        AnalyticalCase{"Plateau",
+                       {0.3f, 1500.0f, 0, 0, 2, lateral::kSpecialConcreteMomentFrame, 0},
+                       2.5f,
+                       0.1166667f,
+                       175.0f,
+                       1.0f},
+        AnalyticalCase{"TieForTheShear",
+                       {0.05f, 100.0f, 2, 2, 2, lateral::kBuildingFrameMasonryWall, 0},
+                       1.65f,
+                       0.1375f,
+                       13.75f,
+                       1.0f}),
     [](const testing::TestParamInfo<AnalyticalCase>& info) { return info.param.name; });
 
 TEST(AnalyticalCoefficients, KeepsTheExponentBetweenOneAndTwo) {

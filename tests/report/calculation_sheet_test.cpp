@@ -230,7 +230,8 @@ class CalculationSheetTest : public QObject {
               "T0 = 0.1 s, Ts = 0.5 s, S = 1.5, S0 = 0"}) {
             QVERIFY2(none.contains(QString::fromUtf8(used)), used);
         }
-        const QStringList chosen = Texts(report::EmpiricalSheetPage(Empirical(LongestRows(18))));
+        const QStringList chosen = Texts(
+            report::EmpiricalSheetPage(Empirical(LongestRows(lateral::kSpecialSteelMomentFrame))));
         QVERIFY(std::none_of(chosen.begin(), chosen.end(), [](const QString& text) {
             return text.startsWith(QStringLiteral("انتخاب نشده"));
         }));

@@ -46,6 +46,9 @@ inline const int kOrdinarySteelConcentricBraces =
 inline const int kSpecialConcreteMomentFrame =
     LateralSystemRow("سيستم قاب خمشي :  -  بتن مسلح ويژه");
 inline const int kSpecialSteelMomentFrame = LateralSystemRow("سيستم قاب خمشي:  - فولادي ويژه");
+// Ru 3, Ω0 2.5, Cd 2.5, Hmax 15 m.
+inline const int kBuildingFrameMasonryWall =
+    LateralSystemRow("سيستم قاب ساختماني :  - ديوار برشي بامصالح بنايي");
 // Ru 6.5, Ω0 2.5, Cd 5, Hmax 70 m.
 inline const int kIntermediateConcreteFrameAndSpecialWall =
     LateralSystemRow("سيستم دوگانه يا ترکيبي :  -قاب خمشي بتني متوسط +ديوار برشي بتن مسلح ويژه");

@@ -144,7 +144,7 @@ class FormTarvotahliliTest : public QObject {
                };
         // V = 13.75 exactly: a tie at one decimal goes to the even digit.
         QTest::newRow("base shear tie")
-            << Inputs{"0.05", "100", 2, 2, 2, 10, 0}
+            << Inputs{"0.05", "100", 2, 2, 2, lateral::kBuildingFrameMasonryWall, 0}
             << Texts{{"Text4", " برش پايه  V = 13.8    ton "},
                      {"Text8", "ضريب زلزله C =  0.1375"},
                      {"Text6", " ضريب بازتاب ساختمان B = 1.65"},

@@ -179,8 +179,11 @@ class FormTeifTest : public QObject {
         QCOMPARE(ui::DesignSize(&window), ui::TwipsSize(14400, 10200));
         QCOMPARE(Find<QLineEdit>(&window, "Text1")->text(), QStringLiteral("4.5"));
         QCOMPARE(Find<QComboBox>(&window, "Combo1")->currentText(), QStringLiteral("0.01"));
-        const std::pair<const char*, int> lists[] = {
-            {"List1", 5}, {"List2", 2}, {"List3", 4}, {"List4", 4}, {"List5", 30}};
+        const std::pair<const char*, int> lists[] = {{"List1", 5},
+                                                     {"List2", 2},
+                                                     {"List3", 4},
+                                                     {"List4", 4},
+                                                     {"List5", seismic::LateralSystem.size()}};
         for (auto [name, rows] : lists) {
             auto* list = Find<QListWidget>(&window, name);
             QCOMPARE(list->count(), rows);
@@ -351,7 +354,7 @@ class FormTeifTest : public QObject {
         Select(window, "List1", 0);
         QCOMPARE(RowAt(window, "0"), QStringList({"0", "1", "1", "1", "0.07"}));
         QCOMPARE(CurveOf(window, ui::kSpectrumColour)->points.front(), QPointF(0, 1));
-        Select(window, "List5", 29);  // Ru = 2
+        Select(window, "List5", lateral::kCantilever);  // Ru = 2
         QCOMPARE(RowAt(window, "0"), QStringList({"0", "1", "1", "1", "0.175"}));
         Find<QCheckBox>(&window, "Check1")->setChecked(true);
         const ui::ChartCurve* acceleration = CurveOf(window, ui::kAccelerationColour);
