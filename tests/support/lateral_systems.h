@@ -39,6 +39,21 @@ inline int LongestLateralSystemRow() {
 
 namespace lateral {
 
+// Ru 5, Ω0 2.5, Cd 5, Hmax 50 m: the first row.
+inline const int kSpecialConcreteBearingWall =
+    LateralSystemRow("سيستم ديوارهاي باربر :  - ديوار برشي بتن مسلح ويژه");
+// Ru 3.5, Ω0 2.5, Cd 3.5, no height limit (Hmax 0).
+inline const int kOrdinaryConcreteBearingWall =
+    LateralSystemRow("سيستم ديوارهاي باربر :  - ديوار برشي بتن مسلح معمولي");
+// Ru 3, Ω0 2.5, Cd 3, Hmax 15 m.
+inline const int kReinforcedMasonryBearingWall =
+    LateralSystemRow("سيستم ديوارهاي باربر :  - ديوار برشي با مصالح بنايي مسلح");
+// Ru 6, Ω0 2.5, Cd 5, Hmax 50 m.
+inline const int kBuildingFrameSpecialConcreteWall =
+    LateralSystemRow("سيستم قاب ساختماني :  - ديوار برشي بتن مسلح ويژه");
+// Ru 5, Ω0 2.5, Cd 4, Hmax 35 m.
+inline const int kBuildingFrameIntermediateConcreteWall =
+    LateralSystemRow("سيستم قاب ساختماني :  - ديوار برشي بتن مسلح متوسط");
 // Ru 3.5, Ω0 2, Cd 3.5, Hmax 15 m.
 inline const int kOrdinarySteelConcentricBraces =
     LateralSystemRow("سيستم قاب ساختماني :  - مهاربندي همگراي معمولي فولادي");

@@ -155,7 +155,7 @@ class FormTarvoTest : public QObject {
             << QStringList{"7.5", "3", "5.5", "200m"};
 
         Choices noHeightLimit;
-        noHeightLimit.lateralSystem = 2;
+        noHeightLimit.lateralSystem = lateral::kOrdinaryConcreteBearingWall;
         QTest::newRow("Hmax 0, typed height kept to 3 decimals")
             << "12.3456"
             << "2500" << noHeightLimit
@@ -266,7 +266,8 @@ class FormTarvoTest : public QObject {
         Compute(&window);  // results on show, so a stray write would be seen
         Find<QLineEdit>(&window, "Text1")->setText(height);
         Find<QLineEdit>(&window, "Text2")->setText(weight);
-        Choose(&window, Choices{.periodSystem = periodSystem, .lateralSystem = 3});
+        Choose(&window, Choices{.periodSystem = periodSystem,
+                                .lateralSystem = lateral::kReinforcedMasonryBearingWall});
         const QStringList before = AllTexts(&window);
 
         Compute(&window);

@@ -300,7 +300,11 @@ class FormTeifTest : public QObject {
         add("III, T0", typeIII, {"0.15", "2.75", "1", "2.75", "0.12833"});
         add("III, Ts", typeIII, {"0.7", "2.75", "1", "2.75", "0.12833"});
         add("III, 4 s: N at its cap", typeIII, {"4", "0.48125", "1.7", "0.81813", "0.03818"});
-        const Choices typeIV{.soil = 3, .level = 1, .zone = 2, .importance = 0, .lateral = 0};
+        const Choices typeIV{.soil = 3,
+                             .level = 1,
+                             .zone = 2,
+                             .importance = 0,
+                             .lateral = lateral::kSpecialConcreteBearingWall};
         add("IV medium and low, T = 0", typeIV, {"0", "1.3", "1", "1.3", "0.091"});
         add("IV medium and low, Ts", typeIV, {"1", "3.25", "1", "3.25", "0.2275"});
         add("IV medium and low, 2 s", typeIV, {"2", "1.625", "1.13333", "1.84167", "0.12892"});
@@ -350,7 +354,11 @@ class FormTeifTest : public QObject {
 
     void changingAChoiceRedraws() {
         ui::Form_Teif window(nullptr);
-        Choose(window, {.soil = 2, .level = 0, .zone = 0, .importance = 2, .lateral = 0});
+        Choose(window, {.soil = 2,
+                        .level = 0,
+                        .zone = 0,
+                        .importance = 2,
+                        .lateral = lateral::kSpecialConcreteBearingWall});
         Select(window, "List1", 0);
         QCOMPARE(RowAt(window, "0"), QStringList({"0", "1", "1", "1", "0.07"}));
         QCOMPARE(CurveOf(window, ui::kSpectrumColour)->points.front(), QPointF(0, 1));
