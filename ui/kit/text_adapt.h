@@ -8,9 +8,10 @@ class QWidget;
 
 namespace ui {
 
-// The control as laid out, its text wrapping as built; then, where its text does not
-// fit, wrapping where its box holds the lines, else growing into the free space beside
-// it: wider on one line, then taller, wrapping where it can.
+// The control as laid out, its text wrapping and aligned as built; then, where its text
+// does not fit, its one line moved within its box, else wrapping where its box holds the
+// lines, else growing into the free space beside it. A text still cut marks the control
+// (CountCutTexts) and grows its window where the screen allows.
 void AdaptToText(QWidget* control);
 
 // FitListRows.
